@@ -5,6 +5,7 @@
 # program they start with, so the program writes to a temporary file and not
 # to our caller's pipe: otherwise ctest would wait for those helpers forever.
 set -u
+if [ -z "${DISPLAY:-}" ]; then exec "$(dirname "$0")/with-display.sh" "$0" "$@"; fi
 exe=$1; shift
 export WINEPREFIX=${WINEPREFIX:-$PWD/wineprefix}
 case "$WINEPREFIX" in /*) ;; *) WINEPREFIX=$PWD/$WINEPREFIX ;; esac
@@ -23,22 +24,9 @@ mkdir -p "$(dirname "$WINEPREFIX")"
   fi
 ) 9>"$WINEPREFIX.lock"
 
-xvfb_pid=
-if [ -z "${DISPLAY:-}" ]; then
-  for n in $(seq 90 190); do
-    [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] && continue
-    Xvfb :$n -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 </dev/null &
-    xvfb_pid=$!
-    for _ in $(seq 50); do [ -e /tmp/.X11-unix/X$n ] && break; sleep 0.1; done
-    if kill -0 $xvfb_pid 2>/dev/null; then export DISPLAY=:$n; break; fi
-    xvfb_pid=
-  done
-fi
-
 out=$(mktemp)
 timeout -k 10 "$limit" wine "$exe" "$@" >"$out" 2>&1 </dev/null
 rc=$?
 cat "$out"; rm -f "$out"
 [ $rc -eq 124 ] && echo "wine-run: $exe killed after ${limit}s" >&2
-[ -n "$xvfb_pid" ] && kill $xvfb_pid 2>/dev/null
 exit $rc
