@@ -1,0 +1,265 @@
+// Window objects: creation hook, message maps, argument cracking, subclassing
+// and windows that delete themselves.
+
+#include "framework/Gui.h"
+#include "tests/support/MessageBoxRecorder.h"
+#include <gtest/gtest.h>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace
+{
+UINT s_msgRegistered = 0;      // registered only after the map has been used
+
+class CBaseTestWnd : public CWnd
+{
+public:
+    std::vector<std::string> m_log;
+    UINT m_nFlags = 0;
+    CPoint m_point;
+    int m_cx = 0;
+    int m_cy = 0;
+
+    BOOL CreatePopup(LPVOID lpParam = NULL)
+    {
+        return CreateEx(0, AfxRegisterWndClass(0), "test", WS_POPUP, 0, 0, 200, 100, NULL, NULL, lpParam);
+    }
+
+protected:
+    afx_msg BOOL OnNcCreate(LPCREATESTRUCT lpcs)
+    {
+        // The object is bound before the window's first message.
+        m_log.push_back(FromHandlePermanent(m_hWnd) == this ? "nccreate bound" : "nccreate unbound");
+        return CWnd::OnNcCreate(lpcs);
+    }
+    afx_msg int OnCreate(LPCREATESTRUCT lpcs)
+    {
+        m_log.push_back(lpcs->lpCreateParams == (LPVOID)0x1234 ? "create with param" : "create");
+        return CWnd::OnCreate(lpcs);
+    }
+    afx_msg LRESULT OnApp1(WPARAM, LPARAM) { return 11; }
+    afx_msg LRESULT OnApp2(WPARAM, LPARAM) { return 12; }
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point)
+    {
+        m_nFlags = nFlags;
+        m_point = point;
+    }
+    afx_msg void OnSize(UINT nType, int cx, int cy)
+    {
+        m_cx = cx;
+        m_cy = cy;
+        CWnd::OnSize(nType, cx, cy);
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CBaseTestWnd, CWnd)
+    ON_WM_NCCREATE()
+    ON_WM_CREATE()
+    ON_MESSAGE(WM_APP + 1, OnApp1)
+    ON_MESSAGE(WM_APP + 2, OnApp2)
+    ON_WM_LBUTTONDOWN()
+    ON_WM_SIZE()
+END_MESSAGE_MAP()
+
+class CDerivedTestWnd : public CBaseTestWnd
+{
+protected:
+    afx_msg LRESULT OnApp1Derived(WPARAM, LPARAM) { return 21; }
+    afx_msg LRESULT OnSetTextLogged(WPARAM, LPARAM lParam)
+    {
+        m_log.push_back(std::string("settext ") + (LPCTSTR)lParam);
+        return Default();
+    }
+    afx_msg LRESULT OnRegistered(WPARAM wParam, LPARAM lParam) { return (LRESULT)(wParam * 100 + lParam); }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CDerivedTestWnd, CBaseTestWnd)
+    ON_MESSAGE(WM_APP + 1, OnApp1Derived)
+    ON_MESSAGE(WM_SETTEXT, OnSetTextLogged)
+    ON_REGISTERED_MESSAGE(s_msgRegistered, OnRegistered)
+END_MESSAGE_MAP()
+
+// Destroys and deletes itself on WM_CLOSE; its memory is poisoned when freed,
+// so a use of 'this' after the handler would be caught.
+class CSelfDeletingWnd : public CWnd
+{
+public:
+    static int s_nDeleted;
+    ~CSelfDeletingWnd() override { s_nDeleted++; }
+    static void operator delete(void* p, size_t n)
+    {
+        memset(p, 0xDD, n);
+        ::operator delete(p);
+    }
+
+protected:
+    afx_msg void OnClose() { DestroyWindow(); }
+    void PostNcDestroy() override { delete this; }
+    DECLARE_MESSAGE_MAP()
+};
+int CSelfDeletingWnd::s_nDeleted = 0;
+
+BEGIN_MESSAGE_MAP(CSelfDeletingWnd, CWnd)
+    ON_WM_CLOSE()
+END_MESSAGE_MAP()
+
+class CFailingCreateWnd : public CWnd
+{
+public:
+    static int s_nDeleted;
+    ~CFailingCreateWnd() override { s_nDeleted++; }
+
+protected:
+    afx_msg int OnCreate(LPCREATESTRUCT) { return -1; }
+    void PostNcDestroy() override { delete this; }
+    DECLARE_MESSAGE_MAP()
+};
+int CFailingCreateWnd::s_nDeleted = 0;
+
+BEGIN_MESSAGE_MAP(CFailingCreateWnd, CWnd)
+    ON_WM_CREATE()
+END_MESSAGE_MAP()
+
+class CCharCountingWnd : public CWnd
+{
+public:
+    int m_nChars = 0;
+
+protected:
+    afx_msg void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
+    {
+        m_nChars++;
+        CWnd::OnChar(nChar, nRepCnt, nFlags);
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CCharCountingWnd, CWnd)
+    ON_WM_CHAR()
+END_MESSAGE_MAP()
+
+class WndTest : public ::testing::Test
+{
+protected:
+    CMessageBoxRecorder m_boxes;
+};
+}
+
+TEST_F(WndTest, CreationMessagesReachTheObject)
+{
+    CBaseTestWnd wnd;
+    ASSERT_TRUE(wnd.CreatePopup((LPVOID)0x1234));
+    ASSERT_GE(wnd.m_log.size(), 2u);
+    EXPECT_EQ("nccreate bound", wnd.m_log[0]);
+    EXPECT_EQ("create with param", wnd.m_log[1]);
+    EXPECT_EQ(&wnd, CWnd::FromHandlePermanent(wnd.m_hWnd));
+    HWND hWnd = wnd.m_hWnd;
+    wnd.DestroyWindow();
+    EXPECT_EQ(NULL, wnd.m_hWnd);
+    EXPECT_EQ(NULL, CWnd::FromHandlePermanent(hWnd));
+}
+
+TEST_F(WndTest, MessagesFindTheMostDerivedHandlerThenTheBaseMap)
+{
+    CDerivedTestWnd wnd;
+    ASSERT_TRUE(wnd.CreatePopup());
+    struct Case
+    {
+        const char* name;
+        UINT message;
+        LRESULT expected;
+    } cases[] = {
+        { "handled in both maps: the derived one", WM_APP + 1, 21 },
+        { "handled in the base map only", WM_APP + 2, 12 },
+        { "handled nowhere: default processing", WM_APP + 3, 0 },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.expected, wnd.SendMessage(c.message)) << c.name;
+
+    // Default() inside the handler replays the message to the window's own procedure.
+    wnd.SetWindowText("replayed");
+    CString text;
+    wnd.GetWindowText(text);
+    EXPECT_STREQ("replayed", text);
+    EXPECT_EQ("settext replayed", wnd.m_log.back());
+}
+
+TEST_F(WndTest, MousePointsAreSignExtended)
+{
+    CBaseTestWnd wnd;
+    ASSERT_TRUE(wnd.CreatePopup());
+    struct Case
+    {
+        int x, y;
+    } cases[] = { { -5, -7 }, { 32767, -32768 }, { 10, 20 } };
+    for (const Case& c : cases)
+    {
+        wnd.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON | MK_SHIFT, MAKELPARAM(c.x, c.y));
+        EXPECT_EQ((UINT)(MK_LBUTTON | MK_SHIFT), wnd.m_nFlags);
+        EXPECT_EQ(c.x, wnd.m_point.x) << c.x << "," << c.y;
+        EXPECT_EQ(c.y, wnd.m_point.y) << c.x << "," << c.y;
+    }
+    wnd.SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(300, 40));
+    EXPECT_EQ(300, wnd.m_cx);
+    EXPECT_EQ(40, wnd.m_cy);
+}
+
+TEST_F(WndTest, RegisteredMessageIsRoutedByTheIdItGetsAtRunTime)
+{
+    CDerivedTestWnd wnd;
+    ASSERT_TRUE(wnd.CreatePopup());
+    EXPECT_EQ(0, wnd.SendMessage(WM_APP + 7, 1, 2));
+    s_msgRegistered = ::RegisterWindowMessage("ZKFrameworkTestMessage");
+    ASSERT_NE(0u, s_msgRegistered);
+    EXPECT_EQ(305, wnd.SendMessage(s_msgRegistered, 3, 5));
+}
+
+TEST_F(WndTest, WindowDeletingItselfInItsHandler_IsNotTouchedAfterwards)
+{
+    CSelfDeletingWnd::s_nDeleted = 0;
+    CSelfDeletingWnd* pWnd = new CSelfDeletingWnd;
+    ASSERT_TRUE(pWnd->CreateEx(0, AfxRegisterWndClass(0), "self", WS_POPUP, 0, 0, 50, 50, NULL, NULL));
+    HWND hWnd = pWnd->m_hWnd;
+    ::SendMessage(hWnd, WM_CLOSE, 0, 0);
+    EXPECT_EQ(1, CSelfDeletingWnd::s_nDeleted);
+    EXPECT_FALSE(::IsWindow(hWnd));
+    EXPECT_EQ(NULL, CWnd::FromHandlePermanent(hWnd));
+}
+
+TEST_F(WndTest, FailedCreation_CleansUpTheObjectOnce)
+{
+    CFailingCreateWnd::s_nDeleted = 0;
+    CFailingCreateWnd* pWnd = new CFailingCreateWnd;
+    EXPECT_FALSE(pWnd->CreateEx(0, AfxRegisterWndClass(0), "fail", WS_POPUP, 0, 0, 50, 50, NULL, NULL));
+    EXPECT_EQ(1, CFailingCreateWnd::s_nDeleted);
+
+    CFailingCreateWnd::s_nDeleted = 0;
+    pWnd = new CFailingCreateWnd;
+    EXPECT_FALSE(pWnd->CreateEx(0, "NoSuchWindowClass", "fail", WS_POPUP, 0, 0, 50, 50, NULL, NULL));
+    EXPECT_EQ(1, CFailingCreateWnd::s_nDeleted);
+}
+
+TEST_F(WndTest, SubclassedControlGetsItsMessagesThroughTheMapUntilUnsubclassed)
+{
+    HWND hEdit = ::CreateWindow("EDIT", "", WS_POPUP, 0, 0, 100, 20, NULL, NULL, NULL, NULL);
+    ASSERT_NE((HWND)NULL, hEdit);
+    CCharCountingWnd edit;
+    ASSERT_TRUE(edit.SubclassWindow(hEdit));
+    EXPECT_FALSE(CCharCountingWnd().SubclassWindow(hEdit)) << "a window has one object";
+    ::SendMessage(hEdit, WM_CHAR, 'a', 1);
+    EXPECT_EQ(1, edit.m_nChars);
+    CString text;
+    edit.GetWindowText(text);
+    EXPECT_STREQ("a", text) << "the edit's own procedure still runs";
+
+    EXPECT_EQ(hEdit, edit.UnsubclassWindow());
+    ::SendMessage(hEdit, WM_CHAR, 'b', 1);
+    EXPECT_EQ(1, edit.m_nChars);
+    EXPECT_EQ(NULL, CWnd::FromHandlePermanent(hEdit));
+    EXPECT_NE((CWnd*)NULL, CWnd::FromHandle(hEdit)) << "a temporary object";
+    AfxDeleteTempMaps();
+    ::DestroyWindow(hEdit);
+}
