@@ -1,0 +1,14 @@
+#pragma once
+// CUserException: an operation stopped after the user was told why (a field
+// that failed data exchange). Whoever catches it shows nothing more.
+
+#include "framework/Core.h"
+
+class CUserException : public CException
+{
+    DECLARE_DYNAMIC(CUserException)
+public:
+    CUserException() {}
+};
+
+[[noreturn]] void AFXAPI AfxThrowUserException();
