@@ -1,0 +1,24 @@
+#pragma once
+
+#include "framework/Gui.h"
+
+// The main frame: menu, tool bar and status bar around the project view.
+class CMainFrame : public CFrameWnd
+{
+protected:
+    CMainFrame();
+    DECLARE_DYNCREATE(CMainFrame)
+
+public:
+    ~CMainFrame() override;
+
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+
+protected:
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+
+    CStatusBar m_wndStatusBar;
+    CToolBar m_wndToolBar;
+
+    DECLARE_MESSAGE_MAP()
+};
