@@ -15,7 +15,8 @@ const UINT nMaxClassNameLength = 64;
 } // namespace
 
 CArchive::CArchive(CFile* pFile, UINT nMode, int nBufSize, void* lpBuf)
-    : m_pDocument(NULL), m_nMode(nMode), m_pFile(pFile), m_nObjectSchema((UINT)-1), m_nMapCount(1)
+    : m_pDocument(NULL), m_nMode(nMode), m_pFile(pFile), m_nObjectSchema((UINT)-1), m_nStorePages(0),
+      m_nLastPage(0), m_pLastIndexes(NULL), m_pLastClass(NULL), m_nLastClassIndex(0), m_pStoreBlocks(NULL), m_nStoreBlocksLeft(0), m_nMapCount(1), m_nFileLeft(0), m_bFileLeftKnown(FALSE)
 {
     if (nBufSize < 128)
         nBufSize = 128;
@@ -26,7 +27,7 @@ CArchive::CArchive(CFile* pFile, UINT nMode, int nBufSize, void* lpBuf)
     // Loading starts with an empty buffer; storing with all of it free.
     m_lpBufMax = IsLoading() ? m_lpBufStart : m_lpBufStart + m_nBufSize;
     if (IsLoading())
-        m_loadArray.push_back(CLoadEntry{NULL, FALSE});
+        m_loadArray.push_back(0);
 }
 
 CArchive::~CArchive()
@@ -45,6 +46,8 @@ CArchive::~CArchive()
     }
     if (!m_bUserBuf)
         delete[] m_lpBufStart;
+    if (m_pStoreBlocks != NULL)
+        m_pStoreBlocks->FreeDataChain();
 }
 
 UINT CArchive::GetObjectSchema()
@@ -72,7 +75,15 @@ void CArchive::CheckStoring()
         Fail(CArchiveException::readOnly);
 }
 
-UINT CArchive::Read(void* lpBuf, UINT nMax)
+UINT CArchive::FileRead(BYTE* lpBuf, UINT nMax)
+{
+    UINT nRead = m_pFile->Read(lpBuf, nMax);
+    if (m_bFileLeftKnown)
+        m_nFileLeft = nRead < m_nFileLeft ? m_nFileLeft - nRead : 0;
+    return nRead;
+}
+
+UINT CArchive::ReadFromFile(void* lpBuf, UINT nMax)
 {
     CheckLoading();
     BYTE* pOut = (BYTE*)lpBuf;
@@ -81,7 +92,7 @@ UINT CArchive::Read(void* lpBuf, UINT nMax)
     {
         if (m_lpBufCur == m_lpBufMax)
         {
-            UINT nRead = m_pFile->Read(m_lpBufStart, m_nBufSize);
+            UINT nRead = FileRead(m_lpBufStart, m_nBufSize);
             m_lpBufCur = m_lpBufStart;
             m_lpBufMax = m_lpBufStart + nRead;
             if (nRead == 0)
@@ -99,7 +110,7 @@ UINT CArchive::Read(void* lpBuf, UINT nMax)
     return nTotal;
 }
 
-void CArchive::Write(const void* lpBuf, UINT nMax)
+void CArchive::WriteToFile(const void* lpBuf, UINT nMax)
 {
     CheckStoring();
     const BYTE* pIn = (const BYTE*)lpBuf;
@@ -120,18 +131,19 @@ void CArchive::Write(const void* lpBuf, UINT nMax)
     }
 }
 
-void CArchive::FillBuffer(UINT nBytesNeeded)
+void CArchive::FillBuffer(UINT nBytes)
 {
     CheckLoading();
     UINT nHave = (UINT)(m_lpBufMax - m_lpBufCur);
+    if (nHave >= nBytes)
+        return;
     if (nHave > 0 && m_lpBufCur != m_lpBufStart)
         memmove(m_lpBufStart, m_lpBufCur, nHave);
     m_lpBufCur = m_lpBufStart;
     m_lpBufMax = m_lpBufStart + nHave;
-    UINT nWanted = nHave + nBytesNeeded;
-    while (nHave < nWanted)
+    while (nHave < nBytes)
     {
-        UINT nRead = m_pFile->Read(m_lpBufMax, m_nBufSize - nHave);
+        UINT nRead = FileRead(m_lpBufMax, m_nBufSize - nHave);
         if (nRead == 0)
             Fail(CArchiveException::endOfFile);
         nHave += nRead;
@@ -139,16 +151,21 @@ void CArchive::FillBuffer(UINT nBytesNeeded)
     }
 }
 
-void CArchive::CheckAvailable(ULONGLONG nBytes)
+void CArchive::CheckFileAvailable(ULONGLONG nBytes)
 {
     CheckLoading();
     ULONGLONG nBuffered = (ULONGLONG)(m_lpBufMax - m_lpBufCur);
     if (nBytes <= nBuffered)
         return;
-    ULONGLONG nLength = m_pFile->GetLength();
-    ULONGLONG nPosition = m_pFile->GetPosition();
-    ULONGLONG nLeft = nBuffered + (nLength > nPosition ? nLength - nPosition : 0);
-    if (nBytes > nLeft)
+    if (!m_bFileLeftKnown)
+    {
+        // Two calls to the system for a real file: asked once per archive.
+        ULONGLONG nLength = m_pFile->GetLength();
+        ULONGLONG nPosition = m_pFile->GetPosition();
+        m_nFileLeft = nLength > nPosition ? nLength - nPosition : 0;
+        m_bFileLeftKnown = TRUE;
+    }
+    if (nBytes - nBuffered > m_nFileLeft)
         Fail(CArchiveException::endOfFile);
 }
 
@@ -158,7 +175,11 @@ void CArchive::Flush()
     {
         // Give back what was read ahead, so the file stands after the last field read.
         if (m_lpBufMax != m_lpBufCur)
+        {
             m_pFile->Seek(-(LONGLONG)(m_lpBufMax - m_lpBufCur), CFile::current);
+            if (m_bFileLeftKnown)
+                m_nFileLeft += (ULONGLONG)(m_lpBufMax - m_lpBufCur);
+        }
         m_lpBufCur = m_lpBufMax;
     }
     else if (m_lpBufCur != m_lpBufStart)
@@ -245,6 +266,13 @@ CArchive& AFXAPI operator>>(CArchive& ar, CString& string)
 {
     UINT nCharSize;
     DWORD nLength = ReadStringLength(ar, nCharSize);
+    if (nCharSize == 1 && (size_t)(ar.m_lpBufMax - ar.m_lpBufCur) >= nLength)
+    {
+        // The common case: the whole text is in the buffer.
+        string.m_str.assign((const char*)ar.m_lpBufCur, nLength);
+        ar.m_lpBufCur += nLength;
+        return ar;
+    }
     ar.CheckAvailable((ULONGLONG)nLength * nCharSize);
     if (nLength > 0x7FFFFFFF / nCharSize)
         AfxThrowArchiveException(CArchiveException::endOfFile);
@@ -266,15 +294,130 @@ CArchive& AFXAPI operator>>(CArchive& ar, CString& string)
     return ar;
 }
 
+namespace
+{
+const UINT nPageShift = 12;
+const UINT nSlotShift = 4;
+const UINT nSlotsPerPage = 1u << (nPageShift - nSlotShift);
+const size_t nBlocksPerPlex = 64;
+
+// The finaliser of MurmurHash3: neighbouring pages land far apart.
+inline size_t PageHash(UINT_PTR nPage)
+{
+    ULONGLONG h = (ULONGLONG)nPage;
+    h ^= h >> 33;
+    h *= 0xFF51AFD7ED558CCDull;
+    h ^= h >> 33;
+    h *= 0xC4CEB9FE1A85EC53ull;
+    h ^= h >> 33;
+    return (size_t)h;
+}
+} // namespace
+
+DWORD* CArchive::FindStorePage(UINT_PTR nPage)
+{
+    if (nPage == m_nLastPage)
+        return m_pLastIndexes;
+    if (m_storePages.empty())
+        return NULL;
+    size_t nMask = m_storePages.size() - 1;
+    for (size_t i = PageHash(nPage) & nMask;; i = (i + 1) & nMask)
+    {
+        const CStorePage& entry = m_storePages[i];
+        if (entry.nPage == nPage)
+        {
+            m_nLastPage = nPage;
+            m_pLastIndexes = entry.pIndexes;
+            return entry.pIndexes;
+        }
+        if (entry.nPage == 0)
+            return NULL;
+    }
+}
+
+DWORD* CArchive::AddStorePage(UINT_PTR nPage)
+{
+    // At most half full, so that a miss ends soon.
+    if ((m_nStorePages + 1) * 2 > m_storePages.size())
+    {
+        std::vector<CStorePage> old(m_storePages.empty() ? 64 : m_storePages.size() * 2, CStorePage{0, NULL});
+        old.swap(m_storePages);
+        size_t nMask = m_storePages.size() - 1;
+        for (const CStorePage& entry : old)
+        {
+            if (entry.nPage == 0)
+                continue;
+            size_t i = PageHash(entry.nPage) & nMask;
+            while (m_storePages[i].nPage != 0)
+                i = (i + 1) & nMask;
+            m_storePages[i] = entry;
+        }
+    }
+    if (m_nStoreBlocksLeft == 0)
+    {
+        CPlex::Create(m_pStoreBlocks, nBlocksPerPlex, nSlotsPerPage * sizeof(DWORD));
+        m_nStoreBlocksLeft = nBlocksPerPlex;
+    }
+    DWORD* pIndexes = (DWORD*)m_pStoreBlocks->data() + (nBlocksPerPlex - m_nStoreBlocksLeft) * nSlotsPerPage;
+    m_nStoreBlocksLeft--;
+    memset(pIndexes, 0, nSlotsPerPage * sizeof(DWORD));
+
+    size_t nMask = m_storePages.size() - 1;
+    size_t i = PageHash(nPage) & nMask;
+    while (m_storePages[i].nPage != 0)
+        i = (i + 1) & nMask;
+    m_storePages[i] = CStorePage{nPage, pIndexes};
+    m_nStorePages++;
+    return pIndexes;
+}
+
+DWORD CArchive::LookupStored(const void* pKey, DWORD** ppSlot)
+{
+    UINT_PTR nAddress = (UINT_PTR)pKey;
+    DWORD* pIndexes = FindStorePage((nAddress >> nPageShift) + 1);
+    *ppSlot = NULL;
+    if (pIndexes == NULL)
+        return 0;
+    *ppSlot = &pIndexes[(nAddress >> nSlotShift) & (nSlotsPerPage - 1)];
+    DWORD nIndex = **ppSlot;
+    if (nIndex == 0 || m_storedObjects[nIndex] == pKey)
+        return nIndex;
+    auto found = m_storeOverflow.find(pKey);
+    return found != m_storeOverflow.end() ? found->second : 0;
+}
+
+void CArchive::AddStored(const void* pKey, DWORD nIndex, DWORD* pSlot)
+{
+    UINT_PTR nAddress = (UINT_PTR)pKey;
+    if (pSlot == NULL)
+    {
+        UINT_PTR nPage = (nAddress >> nPageShift) + 1;
+        DWORD* pIndexes = FindStorePage(nPage);
+        if (pIndexes == NULL)
+            pIndexes = AddStorePage(nPage);
+        pSlot = &pIndexes[(nAddress >> nSlotShift) & (nSlotsPerPage - 1)];
+    }
+    if (m_storedObjects.size() == 0)
+        m_storedObjects.push_back(NULL);
+    // Indexes are given out one after another.
+    m_storedObjects.push_back(pKey);
+    if (*pSlot == 0)
+        *pSlot = nIndex;
+    else
+        m_storeOverflow[pKey] = nIndex;
+}
+
 void CArchive::WriteClass(const CRuntimeClass* pClassRef)
 {
     CheckStoring();
     if (pClassRef == NULL || pClassRef->m_wSchema == 0xFFFF)
         Fail(CArchiveException::badClass);
-    auto found = m_storeMap.find(pClassRef);
-    if (found != m_storeMap.end())
+    DWORD* pSlot = NULL;
+    DWORD nIndex = pClassRef == m_pLastClass ? m_nLastClassIndex : LookupStored(pClassRef, &pSlot);
+    if (nIndex != 0)
     {
-        DWORD nIndex = found->second;
+        m_pLastClass = pClassRef;
+        m_nLastClassIndex = nIndex;
         if (nIndex < wBigObjectTag)
             *this << (WORD)(wClassTag | nIndex);
         else
@@ -288,7 +431,7 @@ void CArchive::WriteClass(const CRuntimeClass* pClassRef)
         Fail(CArchiveException::badIndex);
     *this << wNewClassTag << (WORD)pClassRef->m_wSchema << (WORD)nLen;
     Write(pClassRef->m_lpszClassName, (UINT)nLen);
-    m_storeMap[pClassRef] = m_nMapCount++;
+    AddStored(pClassRef, m_nMapCount++, pSlot);
 }
 
 void CArchive::WriteObject(const CObject* pOb)
@@ -299,10 +442,10 @@ void CArchive::WriteObject(const CObject* pOb)
         *this << wNullTag;
         return;
     }
-    auto found = m_storeMap.find(pOb);
-    if (found != m_storeMap.end())
+    DWORD* pSlot;
+    DWORD nIndex = LookupStored(pOb, &pSlot);
+    if (nIndex != 0)
     {
-        DWORD nIndex = found->second;
         if (nIndex < wBigObjectTag)
             *this << (WORD)nIndex;
         else
@@ -313,7 +456,7 @@ void CArchive::WriteObject(const CObject* pOb)
     if (m_nMapCount >= nMaxMapCount)
         Fail(CArchiveException::badIndex);
     // The index is taken before the body, so the body may refer to the object.
-    m_storeMap[pOb] = m_nMapCount++;
+    AddStored(pOb, m_nMapCount++, pSlot);
     const_cast<CObject*>(pOb)->Serialize(*this);
 }
 
@@ -343,7 +486,7 @@ CRuntimeClass* CArchive::ReadClass(const CRuntimeClass* pClassRefRequested, UINT
             Fail(CArchiveException::badSchema);
         if (m_loadArray.size() >= nMaxMapCount)
             Fail(CArchiveException::badIndex);
-        m_loadArray.push_back(CLoadEntry{pClassRef, TRUE});
+        m_loadArray.push_back((UINT_PTR)pClassRef | nClassBit);
         nSchema = wSchema;
     }
     else
@@ -362,9 +505,9 @@ CRuntimeClass* CArchive::ReadClass(const CRuntimeClass* pClassRefRequested, UINT
             return NULL;
         }
         DWORD nClassIndex = obTag & ~dwBigClassTag;
-        if (nClassIndex == 0 || nClassIndex >= m_loadArray.size() || !m_loadArray[nClassIndex].bClass)
+        if (nClassIndex == 0 || nClassIndex >= m_loadArray.size() || !IsLoadedClass(nClassIndex))
             Fail(CArchiveException::badIndex);
-        pClassRef = (CRuntimeClass*)m_loadArray[nClassIndex].p;
+        pClassRef = (CRuntimeClass*)(m_loadArray[nClassIndex] & ~nClassBit);
         nSchema = pClassRef->m_wSchema;
     }
 
@@ -397,9 +540,9 @@ CObject* CArchive::ReadObjectTagged(const CRuntimeClass* pClassRefRequested, BOO
             return NULL;
         // A class index, an object deleted after a failed body, or (for an
         // owner) any earlier object cannot stand here.
-        if (bOwned || obTag >= m_loadArray.size() || m_loadArray[obTag].bClass || m_loadArray[obTag].p == NULL)
+        if (bOwned || obTag >= m_loadArray.size() || IsLoadedClass(obTag) || m_loadArray[obTag] == 0)
             Fail(CArchiveException::badIndex);
-        CObject* pOb = (CObject*)m_loadArray[obTag].p;
+        CObject* pOb = (CObject*)m_loadArray[obTag];
         if (pClassRefRequested != NULL && !pOb->IsKindOf(pClassRefRequested))
             Fail(CArchiveException::badClass);
         return pOb;
@@ -411,8 +554,7 @@ CObject* CArchive::ReadObjectTagged(const CRuntimeClass* pClassRefRequested, BOO
     try
     {
         // Room for the entry first, so that recording it cannot fail and leak the object.
-        if (m_loadArray.size() == m_loadArray.capacity())
-            m_loadArray.reserve(m_loadArray.size() * 2 + 16);
+        m_loadArray.Reserve();
         pOb = pClassRef->CreateObject();
     }
     catch (const std::bad_alloc&)
@@ -423,7 +565,7 @@ CObject* CArchive::ReadObjectTagged(const CRuntimeClass* pClassRefRequested, BOO
         AfxThrowMemoryException();
 
     size_t nIndex = m_loadArray.size();
-    m_loadArray.push_back(CLoadEntry{pOb, FALSE});
+    m_loadArray.push_back((UINT_PTR)pOb);
     UINT nSchemaSave = m_nObjectSchema;
     m_nObjectSchema = nSchema;
     bool bOutOfMemory = false;
@@ -440,8 +582,8 @@ CObject* CArchive::ReadObjectTagged(const CRuntimeClass* pClassRefRequested, BOO
         // Objects read inside this body belong to it and go with it; nothing
         // may refer to them afterwards.
         for (size_t i = nIndex; i < m_loadArray.size(); i++)
-            if (!m_loadArray[i].bClass)
-                m_loadArray[i].p = NULL;
+            if (!IsLoadedClass((DWORD)i))
+                m_loadArray[i] = 0;
         m_nObjectSchema = nSchemaSave;
         delete pOb;
         throw;
@@ -449,8 +591,8 @@ CObject* CArchive::ReadObjectTagged(const CRuntimeClass* pClassRefRequested, BOO
     if (bOutOfMemory)
     {
         for (size_t i = nIndex; i < m_loadArray.size(); i++)
-            if (!m_loadArray[i].bClass)
-                m_loadArray[i].p = NULL;
+            if (!IsLoadedClass((DWORD)i))
+                m_loadArray[i] = 0;
         m_nObjectSchema = nSchemaSave;
         delete pOb;
         AfxThrowMemoryException();

@@ -8,6 +8,7 @@
 #include "framework/String.h"
 #include "framework/File.h"
 #include "framework/Exception.h"
+#include "framework/Plex.h"
 #include <string.h>
 #include <unordered_map>
 #include <vector>
@@ -39,8 +40,27 @@ public:
     CObject* m_pDocument;
 
     // Raw bytes. Read answers fewer bytes than asked only at the end of the file.
-    UINT Read(void* lpBuf, UINT nMax);
-    void Write(const void* lpBuf, UINT nMax);
+    // Inline while the buffer holds the bytes: a document is mostly short fields.
+    UINT Read(void* lpBuf, UINT nMax)
+    {
+        if (IsLoading() && (size_t)(m_lpBufMax - m_lpBufCur) >= nMax)
+        {
+            memcpy(lpBuf, m_lpBufCur, nMax);
+            m_lpBufCur += nMax;
+            return nMax;
+        }
+        return ReadFromFile(lpBuf, nMax);
+    }
+    void Write(const void* lpBuf, UINT nMax)
+    {
+        if (IsStoring() && (size_t)(m_lpBufMax - m_lpBufCur) > nMax)
+        {
+            memcpy(m_lpBufCur, lpBuf, nMax);
+            m_lpBufCur += nMax;
+            return;
+        }
+        WriteToFile(lpBuf, nMax);
+    }
 
     void Flush();
     void Close();
@@ -49,7 +69,11 @@ public:
     // Throws an end-of-file error unless at least nBytes are left to read
     // (buffered plus not yet read from the file); call it before allocating
     // for a length or count read from the file.
-    void CheckAvailable(ULONGLONG nBytes);
+    void CheckAvailable(ULONGLONG nBytes)
+    {
+        if (!IsLoading() || nBytes > (ULONGLONG)(m_lpBufMax - m_lpBufCur))
+            CheckFileAvailable(nBytes);
+    }
 
     // Counts of the framework's collections: WORD, or WORD 0xFFFF and a DWORD.
     void WriteCount(DWORD dwCount);
@@ -110,27 +134,113 @@ private:
     template <class T>
     CArchive& ReadPrimitive(T& value)
     {
-        if (!IsLoading())
-            Fail(CArchiveException::writeOnly);
-        if ((size_t)(m_lpBufMax - m_lpBufCur) < sizeof(T))
-            FillBuffer((UINT)(sizeof(T) - (m_lpBufMax - m_lpBufCur)));
+        if (!IsLoading() || (size_t)(m_lpBufMax - m_lpBufCur) < sizeof(T))
+            FillBuffer((UINT)sizeof(T));
         memcpy(&value, m_lpBufCur, sizeof(T));
         m_lpBufCur += sizeof(T);
         return *this;
     }
 
-    void FillBuffer(UINT nBytesNeeded);
+    // The slow paths, out of line: the buffer is full or empty.
+    UINT ReadFromFile(void* lpBuf, UINT nMax);
+    void WriteToFile(const void* lpBuf, UINT nMax);
+    // Makes the buffer hold at least nBytes.
+    void FillBuffer(UINT nBytes);
+    void CheckFileAvailable(ULONGLONG nBytes);
+    // Every read of the file goes through here, to keep m_nFileLeft.
+    UINT FileRead(BYTE* lpBuf, UINT nMax);
+
     CObject* ReadObjectTagged(const CRuntimeClass* pClassRefRequested, BOOL bOwned);
     void CheckLoading();
     void CheckStoring();
     [[noreturn]] void Fail(int cause);
 
-    // The load table holds what each index stands for.
-    struct CLoadEntry
+    // The store table: the index of everything written, by address. Each
+    // 4 KB page of memory that holds a written object has a block of 256
+    // indexes, one per 16 bytes (m_storePages finds the block of a page);
+    // objects are written in about the order they lie in memory, so this
+    // keeps the lookups of a large document in the caches and needs no
+    // rehashing as it grows. m_storedObjects tells two objects of one
+    // 16-byte slot apart; the second goes to m_storeOverflow.
+    struct CStorePage
     {
-        void* p;                 // CRuntimeClass* or CObject*; NULL for a deleted object
-        BOOL bClass;
+        UINT_PTR nPage;                  // page number + 1; 0 for an empty entry
+        DWORD* pIndexes;
     };
+    // *ppSlot is where the index of pKey goes (NULL while its page has no
+    // block); it stays valid when other entries are added.
+    DWORD LookupStored(const void* pKey, DWORD** ppSlot);
+    void AddStored(const void* pKey, DWORD nIndex, DWORD* pSlot);
+    DWORD* FindStorePage(UINT_PTR nPage);
+    DWORD* AddStorePage(UINT_PTR nPage);
+
+    // A table by index in chunks that double in size: growing never copies
+    // it, so a large document touches its memory once (fresh memory costs
+    // Wine a page fault per 4 KB), and the large chunks go back to the
+    // system when freed rather than stay with the heap.
+    template <class T>
+    class CIndexTable
+    {
+    public:
+        CIndexTable() {}
+        ~CIndexTable()
+        {
+            for (T* pChunk : m_chunks)
+                delete[] pChunk;
+        }
+        size_t size() const { return m_nSize; }
+        T& operator[](size_t i) { return At(m_chunks.data(), i); }
+        const T& operator[](size_t i) const { return At(m_chunks.data(), i); }
+        // Makes room for one more entry, so that the next push_back cannot fail.
+        void Reserve()
+        {
+            if (m_nSize < m_nCapacity)
+                return;
+            size_t nChunk = m_chunks.empty() ? nFirstChunk : m_nCapacity;
+            T* pChunk = new T[nChunk];
+            try
+            {
+                m_chunks.push_back(pChunk);
+            }
+            catch (...)
+            {
+                delete[] pChunk;
+                throw;
+            }
+            m_nCapacity += nChunk;
+        }
+        void push_back(T value)
+        {
+            Reserve();
+            (*this)[m_nSize++] = value;
+        }
+
+    private:
+        CIndexTable(const CIndexTable&) = delete;
+        CIndexTable& operator=(const CIndexTable&) = delete;
+
+        // Chunk 0 holds the first nFirstChunk entries, chunk c > 0 the
+        // nFirstChunk << (c - 1) entries from there on.
+        static const UINT nFirstShift = 12;
+        static const size_t nFirstChunk = (size_t)1 << nFirstShift;
+        static T& At(T* const* pChunks, size_t i)
+        {
+            if (i < nFirstChunk)
+                return pChunks[0][i];
+            UINT nChunk = 64 - (UINT)__builtin_clzll((ULONGLONG)(i >> nFirstShift));
+            return pChunks[nChunk][i - (nFirstChunk << (nChunk - 1))];
+        }
+
+        std::vector<T*> m_chunks;
+        size_t m_nSize = 0;
+        size_t m_nCapacity = 0;
+    };
+
+    // The load table holds what each index stands for: a CObject*, a
+    // CRuntimeClass* with the low bit set, or 0 (null, or an object deleted
+    // after its body failed).
+    static const UINT_PTR nClassBit = 1;
+    BOOL IsLoadedClass(DWORD nIndex) const { return (m_loadArray[nIndex] & nClassBit) != 0; }
 
     UINT m_nMode;
     CFile* m_pFile;
@@ -140,7 +250,22 @@ private:
     UINT m_nBufSize;
     BOOL m_bUserBuf;
     UINT m_nObjectSchema;
-    std::vector<CLoadEntry> m_loadArray;                  // index 0 is the null object
-    std::unordered_map<const void*, DWORD> m_storeMap;
+    CIndexTable<UINT_PTR> m_loadArray;                    // index 0 is the null object
+    std::vector<CStorePage> m_storePages;                 // open addressing; a power of two, or empty
+    size_t m_nStorePages;
+    UINT_PTR m_nLastPage;                                 // the page last found, and its block
+    DWORD* m_pLastIndexes;
+    // The class written last and its index: a sheet writes one class for
+    // thousands of cells, and its lookup would push their page out of m_nLastPage.
+    const CRuntimeClass* m_pLastClass;
+    DWORD m_nLastClassIndex;
+    CPlex* m_pStoreBlocks;
+    size_t m_nStoreBlocksLeft;                            // unused blocks in m_pStoreBlocks
+    CIndexTable<const void*> m_storedObjects;             // index -> what was written
+    std::unordered_map<const void*, DWORD> m_storeOverflow;
     DWORD m_nMapCount;
+    // Loading: what the file holds beyond the buffer, once asked for; the
+    // file does not change while an archive reads it.
+    ULONGLONG m_nFileLeft;
+    BOOL m_bFileLeftKnown;
 };

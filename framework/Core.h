@@ -5,6 +5,7 @@
 #include "framework/Object.h"
 #include "framework/String.h"
 #include "framework/Exception.h"
+#include "framework/FixedAlloc.h"
 #include "framework/Arrays.h"
 #include "framework/Lists.h"
 #include "framework/Maps.h"

@@ -1,8 +1,12 @@
 #pragma once
-// The framework's doubly linked lists; a POSITION is a node.
+// The framework's doubly linked lists; a POSITION is a node. Nodes come
+// from blocks of the list's block size and all go back to the heap when the
+// list empties.
 
 #include "framework/Object.h"
+#include "framework/Plex.h"
 #include "framework/String.h"
+#include <new>
 
 template <class TYPE, class ARG_TYPE>
 class CListCore : public CObject
@@ -56,15 +60,14 @@ public:
     }
     void RemoveAll()
     {
-        CNode* p = m_pNodeHead;
-        while (p != NULL)
-        {
-            CNode* pNext = p->pNext;
-            delete p;
-            p = pNext;
-        }
+        for (CNode* p = m_pNodeHead; p != NULL; p = p->pNext)
+            p->data.~TYPE();
         m_pNodeHead = m_pNodeTail = NULL;
         m_nCount = 0;
+        m_pNodeFree = NULL;
+        if (m_pBlocks != NULL)
+            m_pBlocks->FreeDataChain();
+        m_pBlocks = NULL;
     }
 
     POSITION GetHeadPosition() const { return (POSITION)m_pNodeHead; }
@@ -101,8 +104,7 @@ public:
         CNode* p = (CNode*)position;
         if (p->pPrev != NULL) p->pPrev->pNext = p->pNext; else m_pNodeHead = p->pNext;
         if (p->pNext != NULL) p->pNext->pPrev = p->pPrev; else m_pNodeTail = p->pPrev;
-        delete p;
-        --m_nCount;
+        FreeNode(p);
     }
 
     // A NULL position inserts at the head (InsertBefore) or tail (InsertAfter).
@@ -111,7 +113,7 @@ public:
         CNode* pOld = (CNode*)position;
         if (pOld == NULL)
             pOld = m_pNodeHead;
-        CNode* pNew = new CNode{pOld, pOld != NULL ? pOld->pPrev : NULL, newElement};
+        CNode* pNew = NewNode(pOld, pOld != NULL ? pOld->pPrev : NULL, newElement);
         if (pOld != NULL)
         {
             if (pOld->pPrev != NULL) pOld->pPrev->pNext = pNew; else m_pNodeHead = pNew;
@@ -119,7 +121,6 @@ public:
         }
         else
             m_pNodeHead = m_pNodeTail = pNew;
-        ++m_nCount;
         return (POSITION)pNew;
     }
     POSITION InsertAfter(POSITION position, ARG_TYPE newElement)
@@ -127,7 +128,7 @@ public:
         CNode* pOld = (CNode*)position;
         if (pOld == NULL)
             pOld = m_pNodeTail;
-        CNode* pNew = new CNode{pOld != NULL ? pOld->pNext : NULL, pOld, newElement};
+        CNode* pNew = NewNode(pOld != NULL ? pOld->pNext : NULL, pOld, newElement);
         if (pOld != NULL)
         {
             if (pOld->pNext != NULL) pOld->pNext->pPrev = pNew; else m_pNodeTail = pNew;
@@ -135,7 +136,6 @@ public:
         }
         else
             m_pNodeHead = m_pNodeTail = pNew;
-        ++m_nCount;
         return (POSITION)pNew;
     }
 
@@ -158,11 +158,46 @@ public:
     }
 
 protected:
-    explicit CListCore(int nBlockSize) { (void)nBlockSize; }
+    explicit CListCore(int nBlockSize) : m_nBlockSize(nBlockSize > 0 ? nBlockSize : 10) {}
 
     CNode* m_pNodeHead = NULL;
     CNode* m_pNodeTail = NULL;
     int m_nCount = 0;
+
+private:
+    // A free node keeps the next free one in pNext.
+    CNode* NewNode(CNode* pNext, CNode* pPrev, ARG_TYPE newElement)
+    {
+        if (m_pNodeFree == NULL)
+        {
+            CPlex* pBlock = CPlex::Create(m_pBlocks, (size_t)m_nBlockSize, sizeof(CNode));
+            CNode* pNodes = (CNode*)pBlock->data();
+            for (int i = m_nBlockSize - 1; i >= 0; i--)
+            {
+                pNodes[i].pNext = m_pNodeFree;
+                m_pNodeFree = &pNodes[i];
+            }
+        }
+        CNode* pNode = m_pNodeFree;
+        ::new ((void*)&pNode->data) TYPE(newElement);
+        m_pNodeFree = pNode->pNext;
+        pNode->pNext = pNext;
+        pNode->pPrev = pPrev;
+        ++m_nCount;
+        return pNode;
+    }
+    void FreeNode(CNode* pNode)
+    {
+        pNode->data.~TYPE();
+        pNode->pNext = m_pNodeFree;
+        m_pNodeFree = pNode;
+        if (--m_nCount == 0)
+            RemoveAll();
+    }
+
+    CNode* m_pNodeFree = NULL;
+    CPlex* m_pBlocks = NULL;
+    int m_nBlockSize;
 };
 
 class CObList : public CListCore<CObject*, CObject*>

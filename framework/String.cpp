@@ -1,4 +1,5 @@
 #include "framework/String.h"
+#include "framework/FixedAlloc.h"
 
 #include <ctype.h>
 #include <stdio.h>
@@ -7,9 +8,9 @@
 
 namespace
 {
-std::string FromWide(LPCWSTR lpsz, int nLength)
+CStringBuffer FromWide(LPCWSTR lpsz, int nLength)
 {
-    std::string result;
+    CStringBuffer result;
     if (lpsz == NULL || nLength == 0)
         return result;
     int n = WideCharToMultiByte(CP_ACP, 0, lpsz, nLength, NULL, 0, NULL, NULL);
@@ -27,6 +28,34 @@ bool IsIn(char ch, LPCSTR lpszSet)
     return ch != '\0' && lpszSet != NULL && strchr(lpszSet, ch) != NULL;
 }
 } // namespace
+
+namespace
+{
+// Sizes as the string asks for them (capacity + 1, doubled when it grows).
+CFixedAlloc g_stringAlloc32(32, 128);
+CFixedAlloc g_stringAlloc64(64, 64);
+CFixedAlloc g_stringAlloc128(128, 32);
+
+CFixedAlloc* StringPool(size_t nBytes)
+{
+    return nBytes <= 32 ? &g_stringAlloc32 : nBytes <= 64 ? &g_stringAlloc64 : nBytes <= 128 ? &g_stringAlloc128 : NULL;
+}
+} // namespace
+
+void* AFXAPI AfxStringAlloc(size_t nBytes)
+{
+    CFixedAlloc* pPool = StringPool(nBytes);
+    return pPool != NULL ? pPool->Alloc() : ::operator new(nBytes);
+}
+
+void AFXAPI AfxStringFree(void* p, size_t nBytes)
+{
+    CFixedAlloc* pPool = StringPool(nBytes);
+    if (pPool != NULL)
+        pPool->Free(p);
+    else
+        ::operator delete(p);
+}
 
 CString::CString(LPCSTR lpch, int nLength)
 {
@@ -199,12 +228,12 @@ int CString::Replace(LPCSTR lpszOld, LPCSTR lpszNew)
 {
     if (lpszOld == NULL || *lpszOld == '\0')
         return 0;
-    std::string strNew = lpszNew != NULL ? lpszNew : "";
+    CStringBuffer strNew = lpszNew != NULL ? lpszNew : "";
     size_t nOldLen = strlen(lpszOld);
     int nCount = 0;
-    std::string result;
+    CStringBuffer result;
     size_t start = 0;
-    for (size_t found; (found = m_str.find(lpszOld, start)) != std::string::npos; start = found + nOldLen)
+    for (size_t found; (found = m_str.find(lpszOld, start)) != CStringBuffer::npos; start = found + nOldLen)
     {
         result.append(m_str, start, found - start);
         result += strNew;
@@ -212,7 +241,7 @@ int CString::Replace(LPCSTR lpszOld, LPCSTR lpszNew)
     }
     if (nCount > 0)
     {
-        result.append(m_str, start, std::string::npos);
+        result.append(m_str, start, CStringBuffer::npos);
         m_str.swap(result);
     }
     return nCount;
@@ -221,7 +250,7 @@ int CString::Replace(LPCSTR lpszOld, LPCSTR lpszNew)
 int CString::Remove(char chRemove)
 {
     size_t nOld = m_str.size();
-    std::string result;
+    CStringBuffer result;
     for (char ch : m_str)
         if (ch != chRemove)
             result += ch;
@@ -319,7 +348,7 @@ int CString::Find(char ch, int nStart) const
     if (nStart >= GetLength())
         return -1;
     size_t found = m_str.find(ch, (size_t)nStart);
-    return found == std::string::npos ? -1 : (int)found;
+    return found == CStringBuffer::npos ? -1 : (int)found;
 }
 
 int CString::Find(LPCSTR lpszSub) const

@@ -5,6 +5,32 @@
 #include <stdarg.h>
 #include <string>
 
+class CArchive;
+
+// Text buffers come from pools of a few sizes, as the framework's strings
+// did: a large document holds hundreds of thousands of texts, and Wine's
+// heap costs a header and a few hundred nanoseconds for each. Longer texts
+// go to the heap. The pools keep their memory for later strings.
+void* AFXAPI AfxStringAlloc(size_t nBytes);
+void AFXAPI AfxStringFree(void* p, size_t nBytes);
+
+template <class T>
+struct CStringAllocator
+{
+    typedef T value_type;
+    CStringAllocator() noexcept {}
+    template <class U>
+    CStringAllocator(const CStringAllocator<U>&) noexcept {}
+    T* allocate(size_t n) { return (T*)AfxStringAlloc(n * sizeof(T)); }
+    void deallocate(T* p, size_t n) noexcept { AfxStringFree(p, n * sizeof(T)); }
+    template <class U>
+    bool operator==(const CStringAllocator<U>&) const noexcept { return true; }
+    template <class U>
+    bool operator!=(const CStringAllocator<U>&) const noexcept { return false; }
+};
+
+typedef std::basic_string<char, std::char_traits<char>, CStringAllocator<char>> CStringBuffer;
+
 class CString
 {
 public:
@@ -104,7 +130,10 @@ public:
     BSTR SetSysString(BSTR* pbstr) const;
 
 private:
-    std::string m_str;
+    // Reads straight from the archive's buffer into the string.
+    friend CArchive& AFXAPI operator>>(CArchive& ar, CString& string);
+
+    CStringBuffer m_str;
 };
 
 inline bool AFXAPI operator==(const CString& s1, const CString& s2) { return s1.Compare(s2) == 0; }

@@ -19,6 +19,7 @@ namespace
 {
 const int kColumns = 7;
 const int kChildrenPerMaster = 9;
+const int kRuns = 5;
 
 double Now()
 {
@@ -152,9 +153,11 @@ int main(int argc, char** argv)
         double buildTime = Now() - start;
         SIZE_T afterBuild = PrivateBytes();
 
-        // Each measurement twice; the better run counts.
+        // Each measurement several times; the best run counts (the machine
+        // may be shared), and the first load is shown apart: only it reads
+        // into memory that the process never had.
         double saveTime = 1e30, loadTime = 1e30, rawWriteTime = 1e30, rawReadTime = 1e30;
-        for (int run = 0; run < 2; run++)
+        for (int run = 0; run < kRuns; run++)
         {
             start = Now();
             Save(built.get(), docPath);
@@ -168,8 +171,10 @@ int main(int argc, char** argv)
         SIZE_T beforeLoad = PrivateBytes();
         start = Now();
         std::unique_ptr<CZKHierarchyMap> loaded(Load(docPath));
-        loadTime = Now() - start;
+        double firstLoadTime = Now() - start;
         SIZE_T afterLoad = PrivateBytes();
+        loadTime = firstLoadTime;
+        for (int run = 1; run < kRuns; run++)
         {
             start = Now();
             std::unique_ptr<CZKHierarchyMap> again(Load(docPath));
@@ -177,7 +182,7 @@ int main(int argc, char** argv)
         }
         built.reset();
 
-        for (int run = 0; run < 2; run++)
+        for (int run = 0; run < kRuns; run++)
         {
             rawWriteTime = Best(rawWriteTime, RawWrite(rawPath, length));
             rawReadTime = Best(rawReadTime, RawRead(rawPath));
@@ -197,6 +202,8 @@ int main(int argc, char** argv)
                rawWriteTime * 1000, saveTime / rawWriteTime);
         printf("load               %8.1f ms   raw read  %6.1f ms   ratio %5.2f\n", loadTime * 1000,
                rawReadTime * 1000, loadTime / rawReadTime);
+        printf("first load         %8.1f ms                       ratio %5.2f\n", firstLoadTime * 1000,
+               firstLoadTime / rawReadTime);
         printf("memory per cell    %6.1f bytes built, %6.1f loaded; text %.1f bytes per cell\n",
                builtPerCell, loadedPerCell, textPerCell);
         printf("beyond the text    %6.1f bytes built, %6.1f loaded\n", builtPerCell - textPerCell,

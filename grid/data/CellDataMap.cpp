@@ -676,10 +676,9 @@ void CCellDataMap::SerializeBody(CArchive& ar)
         return;
     m_bShowTabs = ReadFlag(ar);
 
-    // The lists are stored once all are read: a chain of the map runs from
-    // its newest entry, so they go in from the last one written, and the map
-    // iterates (and writes) them in the order they were read. A name that
-    // comes twice keeps its later list; the earlier belongs to nobody.
+    // The lists are stored once all are read, in the order read (AppendAt),
+    // so that the map iterates (and writes) them in that order again. A name
+    // that comes twice keeps its later list; the earlier belongs to nobody.
     std::vector<std::pair<CString, CZKValidStrings*>> lists;
     struct CListsGuard
     {
@@ -703,15 +702,12 @@ void CCellDataMap::SerializeBody(CArchive& ar)
         lists.emplace_back(name, list.get());
         list.release();
     }
-    while (!lists.empty())
+    for (auto& e : lists)
     {
-        std::pair<CString, CZKValidStrings*> e = lists.back();
-        lists.pop_back();
-        CObject* pOld;
-        if (m_validStrings.Lookup(e.first, pOld))
-            delete e.second;
-        else
-            m_validStrings.SetAt(e.first, e.second);
+        CObject*& slot = m_validStrings.AppendAt(e.first);
+        delete slot;
+        slot = e.second;
+        e.second = NULL;
     }
 
     DWORD nSheets = ar.ReadCount();

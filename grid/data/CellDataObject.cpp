@@ -4,6 +4,7 @@
 #include "grid/data/ZKCellSettings.h"
 
 IMPLEMENT_SERIAL(CCellDataObject, CObject, 1)
+IMPLEMENT_FIXED_ALLOC(CCellDataObject, 128)
 
 CCellDataObject::CCellDataObject()
     : m_nRow(0), m_nCol(0), m_nItemData(0), m_pSettings(nullptr)

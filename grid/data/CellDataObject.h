@@ -8,6 +8,7 @@ class CZKCellSettings;
 class CCellDataObject : public CObject
 {
     DECLARE_SERIAL(CCellDataObject)
+    DECLARE_FIXED_ALLOC(CCellDataObject)
 public:
     CCellDataObject();
     virtual ~CCellDataObject();

@@ -4,6 +4,7 @@
 #include "grid/data/DecimalParse.h"
 
 IMPLEMENT_SERIAL(CCellFloat, CCellDataObject, 1)
+IMPLEMENT_FIXED_ALLOC(CCellFloat, 64)
 
 CCellFloat::CCellFloat()
     : m_dValue(0.0)

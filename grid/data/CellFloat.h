@@ -6,6 +6,7 @@
 class CCellFloat : public CCellDataObject
 {
     DECLARE_SERIAL(CCellFloat)
+    DECLARE_FIXED_ALLOC(CCellFloat)
 public:
     CCellFloat();
     explicit CCellFloat(double value);

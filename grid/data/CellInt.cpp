@@ -4,6 +4,7 @@
 #include "grid/data/DecimalParse.h"
 
 IMPLEMENT_SERIAL(CCellInt, CCellDataObject, 1)
+IMPLEMENT_FIXED_ALLOC(CCellInt, 64)
 
 CCellInt::CCellInt()
     : m_nValue(0)

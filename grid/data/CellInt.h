@@ -6,6 +6,7 @@
 class CCellInt : public CCellDataObject
 {
     DECLARE_SERIAL(CCellInt)
+    DECLARE_FIXED_ALLOC(CCellInt)
 public:
     CCellInt();
     explicit CCellInt(int value);

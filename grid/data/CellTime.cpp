@@ -3,6 +3,7 @@
 #include "grid/data/ArchiveFields.h"
 
 IMPLEMENT_SERIAL(CCellTime, CCellDataObject, 1)
+IMPLEMENT_FIXED_ALLOC(CCellTime, 64)
 
 CCellTime::CCellTime()
 {

@@ -7,6 +7,7 @@
 class CCellTime : public CCellDataObject
 {
     DECLARE_SERIAL(CCellTime)
+    DECLARE_FIXED_ALLOC(CCellTime)
 public:
     CCellTime();
     explicit CCellTime(const CZKDateTime& value);

@@ -46,7 +46,8 @@ public:
     ~CReadEntries()
     {
         for (const std::pair<int, CObject*>& e : m_entries)
-            m_discard(e.second);
+            if (e.second != NULL)
+                m_discard(e.second);
     }
     void Add(int key, CObject* pOb)
     {
@@ -73,6 +74,8 @@ const UINT kMinCellBytes = 8;
 // so sixteen neighbouring rows always share a bucket.
 const UINT kKeysPerBucket = 16;
 const UINT kDefaultTableSize = 17;
+// Entries of a column read from a file are allocated this many at a time at most.
+const DWORD kMaxLoadBlock = 256;
 }
 
 CSheet::CSheet()
@@ -142,24 +145,16 @@ void CSheet::StoreEntry(CSheetMap& map, int key, CObject* value)
 void CSheet::StoreAsWritten(CSheetMap& map, std::vector<std::pair<int, CObject*>>& entries,
                             void (*discard)(CObject*))
 {
-    // A chain runs from its newest entry: the last one written goes in
-    // first, and so a key that comes again further up the list is an
-    // earlier entry of a key already stored.
     if (map.IsEmpty())
     {
         map.InitHashTable(TableSizeFor((UINT)entries.size()));
-        while (!entries.empty())
+        for (std::pair<int, CObject*>& e : entries)
         {
-            std::pair<int, CObject*> e = entries.back();
-            entries.pop_back();
-            // One walk along the chain: a new slot holds NULL, and no stored
-            // entry is NULL.
-            void*& slot = map.CMapPtrToPtr::operator[]((void*)(INT_PTR)e.first);
-            if (slot != NULL)
-                discard(e.second);
-            else
-                slot = e.second;
+            CObject* pOb = e.second;
+            e.second = NULL;
+            StoreAsWritten(map, e.first, pOb, discard);
         }
+        entries.clear();
         return;
     }
     // Into a map that holds entries already, each entry replaces them.
@@ -171,6 +166,24 @@ void CSheet::StoreAsWritten(CSheetMap& map, std::vector<std::pair<int, CObject*>
         StoreEntry(map, entries[i].first, entries[i].second);
     }
     entries.clear();
+}
+
+void CSheet::StoreAsWritten(CSheetMap& map, int key, CObject* value, void (*discard)(CObject*))
+{
+    void** pSlot;
+    try
+    {
+        pSlot = &map.AppendAt((void*)(INT_PTR)key);
+    }
+    catch (...)
+    {
+        discard(value);
+        throw;
+    }
+    // A new slot holds NULL, and no stored entry is NULL.
+    if (*pSlot != NULL)
+        discard((CObject*)*pSlot);
+    *pSlot = value;
 }
 
 CSheetMap* CSheet::GetColumnMap(int col) const
@@ -677,9 +690,12 @@ void CSheet::Serialize(CArchive& ar)
         int col = ReadInt(ar);
         DWORD nCells = (DWORD)ReadInt(ar);
         ar.CheckAvailable((ULONGLONG)nCells * kMinCellBytes);
-        CSheetMap* inner = new CSheetMap;
+        // The count is known: the entries come in blocks that fit it. The
+        // column map is new, so the cells go straight in, in the order
+        // written (and belong to the column's entry if a later one fails).
+        CSheetMap* inner = new CSheetMap(nCells < kMaxLoadBlock ? (int)nCells : (int)kMaxLoadBlock);
         columns.Add(col, inner);
-        CReadEntries cells(&DiscardObject);
+        inner->InitHashTable(TableSizeFor(nCells));
         for (DWORD j = 0; j < nCells; j++)
         {
             int row = ReadInt(ar);
@@ -687,9 +703,8 @@ void CSheet::Serialize(CArchive& ar)
             if (pOb == NULL)
                 AfxThrowArchiveException(CArchiveException::badClass);
             static_cast<CCellDataObject*>(pOb)->SetRowCol(row, col);
-            cells.Add(row, pOb);
+            StoreAsWritten(*inner, row, pOb, &DiscardObject);
         }
-        StoreAsWritten(*inner, cells.m_entries, &DiscardObject);
     }
     StoreAsWritten(m_cells, columns.m_entries, &DiscardCellMap);
     m_bExtentsExact = FALSE;

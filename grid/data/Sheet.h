@@ -117,10 +117,13 @@ protected:
     // The table size a map reaches when it is filled one entry at a time.
     static UINT TableSizeFor(UINT count);
     // Stores entries in the order a map iterated when it was written, into
-    // an empty map, so that it iterates in that order again; a key that
-    // comes twice keeps its later entry, the earlier goes to discard.
+    // an empty map, so that it iterates in that order again (AppendAt); a
+    // key that comes twice keeps its later entry, the earlier goes to discard.
     static void StoreAsWritten(CSheetMap& map, std::vector<std::pair<int, CObject*>>& entries,
                                void (*discard)(CObject*));
+    // One entry of a map being filled in the order written; the map owns the
+    // value from here on (discard takes it if it cannot be stored).
+    static void StoreAsWritten(CSheetMap& map, int key, CObject* value, void (*discard)(CObject*));
 
     CSheetMap          m_cells;          // column -> CSheetMap (row -> CCellDataObject*)
     CSheetMap          m_rowSettings;    // row -> CZKRowSettings*

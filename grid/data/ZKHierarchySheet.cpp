@@ -196,7 +196,9 @@ void CZKHierarchySheet::RelinkParents()
         CZKNode* node = static_cast<CZKNode*>(m_nodeList.GetNext(pos));
         byRow.push_back(Entry{node->m_nRowId, index, node});
     }
-    std::sort(byRow.begin(), byRow.end());
+    // A list built in memory and saved holds its row ids in ascending order.
+    if (!std::is_sorted(byRow.begin(), byRow.end()))
+        std::sort(byRow.begin(), byRow.end());
 
     index = 0;
     for (POSITION pos = m_nodeList.GetHeadPosition(); pos != NULL; index++)

@@ -23,12 +23,14 @@ void CZKIntMap::Copy(const CZKIntMap& other)
     if (&other == this)
         return;
     RemoveAll();
+    // The same table and the same chain order: the copy writes the same bytes.
+    InitHashTable(other.GetHashTableSize(), FALSE);
     POSITION pos = other.GetStartPosition();
     while (pos != NULL)
     {
         int key, value;
         other.GetNextAssoc(pos, key, value);
-        SetAt(key, value);
+        AppendAt(KeyPtr(key)) = KeyPtr(value);
     }
 }
 
@@ -53,11 +55,12 @@ void CZKIntMap::Serialize(CArchive& ar)
         if (nCount <= 0)
             return;
         ar.CheckAvailable((ULONGLONG)nCount * 8);
+        // In the order written, so that the map writes the same bytes again.
         for (LONG i = 0; i < nCount; i++)
         {
             LONG key, value;
             ar >> key >> value;
-            SetAt((int)key, (int)value);
+            AppendAt(KeyPtr((int)key)) = KeyPtr((int)value);
         }
     }
 }

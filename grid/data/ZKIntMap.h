@@ -1,6 +1,8 @@
 #pragma once
 // An int -> int map in the pointer-sized slots of the framework's map, with
 // its own archive body (count, then key/value pairs in iteration order).
+// Loading and Copy keep the order of the pairs, so a map read or copied
+// writes the bytes of the original.
 
 #include "framework/Core.h"
 

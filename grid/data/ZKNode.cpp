@@ -3,6 +3,7 @@
 #include "grid/data/ArchiveFields.h"
 
 IMPLEMENT_SERIAL(CZKNode, CObject, 0)
+IMPLEMENT_FIXED_ALLOC(CZKNode, 128)
 
 CZKNode::CZKNode()
     : m_pParent(NULL), m_bExpanded(TRUE), m_nRowId(-1), m_nStoredParentId(-1), m_bParentPending(FALSE)

@@ -8,6 +8,7 @@
 class CZKNode : public CObject
 {
     DECLARE_SERIAL(CZKNode)
+    DECLARE_FIXED_ALLOC(CZKNode)
 public:
     CZKNode();
     virtual ~CZKNode();

@@ -179,6 +179,33 @@ TEST(ArchiveObjects, ObjectWrittenTwiceIsWrittenAsItsIndex)
     DeleteDistinct(back);
 }
 
+// The store table keeps an index per 16 bytes of memory; objects closer
+// together than that must still be told apart.
+TEST(ArchiveObjects, NeighboursWithinSixteenBytesKeepTheirOwnIndexes)
+{
+    struct alignas(16) CPair
+    {
+        CTestTiny first;
+        CTestTiny second;
+    } pair;
+    ASSERT_EQ((BYTE*)&pair.first + 8, (BYTE*)&pair.second);
+    CObArray array;
+    array.Add(&pair.first);
+    array.Add(&pair.second);
+    array.Add(&pair.second);
+    array.Add(&pair.first);
+    Bytes bytes = StoreBytes([&](CArchive& ar) { array.Serialize(ar); });
+    EXPECT_EQ(Bytes(ByteComposer().Word(4).NewClass(1, "CTestTiny").Word(0x8001).Word(3).Word(2)), bytes);
+
+    CObArray back;
+    LoadBytes(bytes, [&](CArchive& ar) { back.Serialize(ar); });
+    ASSERT_EQ(4, back.GetSize());
+    EXPECT_NE(back[0], back[1]);
+    EXPECT_EQ(back[1], back[2]);
+    EXPECT_EQ(back[0], back[3]);
+    DeleteDistinct(back);
+}
+
 TEST(ArchiveObjects, IndexesFrom0x7FFFUseTheEscapeTag)
 {
     // Class 1, objects 2..0x8001; the class of CTestLeaf2 takes 0x8002.

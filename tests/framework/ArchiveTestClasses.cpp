@@ -7,6 +7,7 @@
 IMPLEMENT_SERIAL(CTestLeaf, CObject, 1)
 IMPLEMENT_SERIAL(CTestNode, CObject, 1)
 IMPLEMENT_SERIAL(CTestLeaf2, CTestLeaf, 2)
+IMPLEMENT_SERIAL(CTestTiny, CObject, 1)
 
 int CTestLeaf::s_nLive = 0;
 int CTestNode::s_nLive = 0;

@@ -48,6 +48,15 @@ public:
     CTestLeaf2() {}
 };
 
+// An object with no members and an empty body: two of them can lie within
+// 16 bytes of each other.
+class CTestTiny : public CObject
+{
+    DECLARE_SERIAL(CTestTiny)
+public:
+    CTestTiny() {}
+};
+
 // Largest single allocation since the last reset (the test program replaces
 // the global operator new to watch for allocations sized by hostile input).
 void ResetLargestAllocation();

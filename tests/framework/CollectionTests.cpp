@@ -1,6 +1,8 @@
 #include "tests/framework/ArchiveTestClasses.h"
 #include "tests/support/ArchiveBytes.h"
 
+#include <iterator>
+#include <list>
 #include <string>
 #include <vector>
 
@@ -48,6 +50,98 @@ TEST(CMapPtrToPtr, IteratesByBucketThenNewestFirst)
     map.SetAt((void*)288, (void*)289);
     map.SetAt((void*)16, (void*)17);
     EXPECT_EQ((std::vector<ULONGLONG>{16, 288}), order()) << "a map emptied by removal starts afresh";
+}
+
+namespace
+{
+std::vector<ULONGLONG> IterationOrder(const CMapPtrToPtr& map)
+{
+    std::vector<ULONGLONG> seen;
+    POSITION pos = map.GetStartPosition();
+    while (pos != NULL)
+    {
+        void* key;
+        void* value;
+        map.GetNextAssoc(pos, key, value);
+        seen.push_back((ULONG_PTR)key);
+    }
+    return seen;
+}
+} // namespace
+
+// A map read back from the pairs another map wrote in iteration order must
+// iterate (and write) them in that order again; SetAt reverses each chain.
+TEST(CMapPtrToPtr, AppendAtRefillsAMapInTheOrderItIterated)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<LONG_PTR> keys;    // as SetAt filled the original
+    };
+    const Case cases[] = {
+        {"ascending keys of one bucket", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}},
+        {"descending keys of one bucket", {15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0}},
+        {"no order, several buckets", {3, 40, 1, 17 * 16, 2, 0x7FFFFFF0, 5, 290, 4, 17 * 16 + 1}},
+        {"negative keys", {-1, -17, 0, -2, 16, -3}},
+    };
+    for (const Case& c : cases)
+    {
+        CMapPtrToPtr original;
+        for (LONG_PTR k : c.keys)
+            original.SetAt((void*)k, (void*)(k + 1));
+        std::vector<ULONGLONG> order = IterationOrder(original);
+
+        CMapPtrToPtr back;
+        for (ULONGLONG k : order)
+            back.AppendAt((void*)(ULONG_PTR)k) = (void*)(ULONG_PTR)(k + 1);
+        EXPECT_EQ(order, IterationOrder(back)) << c.name;
+        EXPECT_EQ(original.GetCount(), back.GetCount()) << c.name;
+
+        // A key that comes again finds its entry.
+        back.AppendAt((void*)(ULONG_PTR)order[0]) = (void*)7;
+        EXPECT_EQ(original.GetCount(), back.GetCount()) << c.name;
+        void* value = NULL;
+        EXPECT_TRUE(back.Lookup((void*)(ULONG_PTR)order[0], value)) << c.name;
+        EXPECT_EQ((void*)7, value) << c.name;
+    }
+}
+
+// AppendAt remembers the end of the chain it fills; SetAt, RemoveKey and
+// RemoveAll change chains behind its back.
+TEST(CMapPtrToPtr, AppendAtSeesWhatOtherOperationsDidToItsChain)
+{
+    // Keys below 16 share bucket 0.
+    CMapPtrToPtr map;
+    map.AppendAt((void*)1) = (void*)10;
+    map.AppendAt((void*)2) = (void*)20;
+    EXPECT_TRUE(map.RemoveKey((void*)2));
+    map.AppendAt((void*)4) = (void*)40;
+    EXPECT_EQ((std::vector<ULONGLONG>{1, 4}), IterationOrder(map)) << "the removed last entry is not reused";
+
+    map.AppendAt((void*)5) = (void*)50;
+    map.AppendAt((void*)4) = (void*)41;
+    EXPECT_EQ((std::vector<ULONGLONG>{1, 4, 5}), IterationOrder(map));
+    void* value = NULL;
+    EXPECT_TRUE(map.Lookup((void*)4, value));
+    EXPECT_EQ((void*)41, value);
+
+    map.RemoveAll();
+    map.AppendAt((void*)1) = (void*)10;
+    map.AppendAt((void*)2) = (void*)20;
+    map.SetAt((void*)3, (void*)30);
+    map.AppendAt((void*)3) = (void*)31;
+    EXPECT_EQ((std::vector<ULONGLONG>{3, 1, 2}), IterationOrder(map)) << "a key SetAt put first is found";
+    EXPECT_TRUE(map.Lookup((void*)3, value));
+    EXPECT_EQ((void*)31, value);
+
+    map.RemoveAll();
+    map.AppendAt((void*)6) = (void*)60;
+    map.AppendAt((void*)2) = (void*)20;
+    EXPECT_EQ((std::vector<ULONGLONG>{6, 2}), IterationOrder(map));
+    EXPECT_TRUE(map.RemoveKey((void*)6));
+    EXPECT_TRUE(map.RemoveKey((void*)2));
+    map.AppendAt((void*)1) = (void*)10;
+    EXPECT_EQ((std::vector<ULONGLONG>{1}), IterationOrder(map)) << "a map emptied by removal starts afresh";
 }
 
 TEST(CMapStringToOb, StringKeysHashOverSignedCharacters)
@@ -191,4 +285,66 @@ TEST(CObList, ListOperationsAndTheOwnedBody)
     ASSERT_EQ(2, back.GetCount());
     EXPECT_STREQ("zero", back.GetHead());
     EXPECT_STREQ("one", back.GetTail());
+}
+
+// Nodes come from blocks of the list's block size and go back to a free list;
+// a run of mixed operations must leave the same list as a plain linked list.
+TEST(CPtrList, NodesFromBlocksBehaveAsAList)
+{
+    CPtrList list(3);
+    std::list<UINT_PTR> model;
+    unsigned seed = 12345;
+    auto next = [&seed](unsigned n) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 8) % n;
+    };
+    for (int step = 0; step < 2000; step++)
+    {
+        UINT_PTR value = (UINT_PTR)step + 1;
+        unsigned op = next(9);
+        size_t at = model.empty() ? 0 : next((unsigned)model.size());
+        auto it = model.begin();
+        std::advance(it, (std::ptrdiff_t)at);
+        POSITION pos = list.FindIndex((int)at);
+        switch (op)
+        {
+        case 0: list.AddHead((void*)value); model.push_front(value); break;
+        case 1: case 2: list.AddTail((void*)value); model.push_back(value); break;
+        case 3: list.InsertBefore(pos, (void*)value); model.insert(it, value); break;
+        case 4: list.InsertAfter(pos, (void*)value); model.insert(it == model.end() ? it : std::next(it), value); break;
+        case 5: case 6:
+            if (pos != NULL) { list.RemoveAt(pos); model.erase(it); }
+            break;
+        case 7:
+            if (!model.empty()) { EXPECT_EQ(model.front(), (UINT_PTR)list.RemoveHead()); model.pop_front(); }
+            break;
+        default:
+            if (step % 50 == 0) { list.RemoveAll(); model.clear(); }
+            else if (!model.empty()) { EXPECT_EQ(model.back(), (UINT_PTR)list.RemoveTail()); model.pop_back(); }
+            break;
+        }
+        ASSERT_EQ((int)model.size(), list.GetCount()) << "step " << step;
+        std::vector<UINT_PTR> forward;
+        for (POSITION p = list.GetHeadPosition(); p != NULL;)
+            forward.push_back((UINT_PTR)list.GetNext(p));
+        ASSERT_EQ(std::vector<UINT_PTR>(model.begin(), model.end()), forward) << "step " << step;
+        std::vector<UINT_PTR> backward;
+        for (POSITION p = list.GetTailPosition(); p != NULL;)
+            backward.push_back((UINT_PTR)list.GetPrev(p));
+        ASSERT_EQ(std::vector<UINT_PTR>(model.rbegin(), model.rend()), backward) << "step " << step;
+    }
+
+    // Elements with destructors are destroyed and copied, never shared.
+    CStringList strings(2);
+    for (int i = 0; i < 7; i++)
+        strings.AddTail(CString('a' + i, 20 + i));
+    strings.RemoveAt(strings.FindIndex(3));
+    strings.RemoveHead();
+    strings.AddHead(CString('z', 40));
+    std::vector<std::string> texts;
+    for (POSITION p = strings.GetHeadPosition(); p != NULL;)
+        texts.push_back((LPCTSTR)strings.GetNext(p));
+    EXPECT_EQ((std::vector<std::string>{std::string(40, 'z'), std::string(21, 'b'), std::string(22, 'c'),
+                                        std::string(24, 'e'), std::string(25, 'f'), std::string(26, 'g')}),
+              texts);
 }

@@ -107,6 +107,58 @@ TEST(CFile, ArchiveOnADiskFileNamesItInItsErrors)
     CFile::Remove(strPath);
 }
 
+// A loading archive asks a disk file for its length and position once and
+// counts from there: through refills, a flush that gives back what was read
+// ahead, and an archive that starts after other bytes of the file.
+TEST(CFile, ArchiveCountsWhatIsLeftOfADiskFile)
+{
+    const CString strText('t', 100);
+    auto write = [&](const CString& strPath, bool bClaimTooMuch) {
+        CFile file(strPath, CFile::modeCreate | CFile::modeWrite);
+        file.Write("PREFIX", 6);
+        CArchive ar(&file, CArchive::store, 128);
+        for (int i = 0; i < 20; i++)
+            ar << strText;
+        if (bClaimTooMuch)
+            ar << (BYTE)0xFF << (WORD)0xFFFF << (DWORD)0x10000000 << (DWORD)0;
+        ar.Close();
+    };
+    auto read = [&](const CString& strPath, int nStrings) {
+        CFile file(strPath, CFile::modeRead);
+        file.Seek(6, CFile::begin);
+        CArchive ar(&file, CArchive::load, 128);
+        CString s;
+        for (int i = 0; i < nStrings; i++)
+        {
+            if (i == 7)
+                ar.Flush();
+            ar >> s;
+            EXPECT_TRUE(s == strText) << "string " << i;
+        }
+        ar.Close();
+        file.Close();
+    };
+
+    CString strWhole = TempDir() + "zk_left_whole.bin";
+    write(strWhole, false);
+    EXPECT_NO_THROW(read(strWhole, 20)) << "the last string ends where the file does";
+    CFile::Remove(strWhole);
+
+    CString strClaim = TempDir() + "zk_left_claim.bin";
+    write(strClaim, true);
+    int cause = -1;
+    try
+    {
+        read(strClaim, 21);
+    }
+    catch (CArchiveException& e)
+    {
+        cause = e.m_cause;
+    }
+    EXPECT_EQ(CArchiveException::endOfFile, cause) << "a length beyond the file";
+    CFile::Remove(strClaim);
+}
+
 TEST(CMemFile, GrowsFixedBuffersRefuseAndSeeksAreChecked)
 {
     CMemFile grow(16);

@@ -265,8 +265,17 @@ std::unique_ptr<CZKHierarchyMap> RichDocument(int rows)
     list->m_displayStrings.Add("One");
     list->m_values.Add("1");
     map->AddValidStrings(list);
+    // "a" and "r" share a bucket of the lists' map, and rows 0 to 15 one of
+    // the row heights' map: a map read back must keep their chains' order.
+    for (const char* name : {"a", "r"})
+    {
+        CZKValidStrings* more = new CZKValidStrings;
+        more->m_strName = name;
+        map->AddValidStrings(more);
+    }
     CZKGridSettings* grid = new CZKGridSettings;
-    grid->m_rowHeights.SetAt(2, 20);
+    for (int row = 0; row < 16; row++)
+        grid->m_rowHeights.SetAt(row, 20 + row);
     map->SetSheetGridSettings(&grid, 0);
 
     CZKNode* master = NULL;

@@ -3,6 +3,8 @@
 
 #include "tests/support/ArchiveBytes.h"
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 TEST(CZKIntMap, BodyIsACountAndPairsInIterationOrder)
@@ -69,6 +71,38 @@ TEST(CZKIntMap, LoadingEdgeCases)
         cause = e.m_cause;
     }
     EXPECT_EQ(CArchiveException::endOfFile, cause) << "a count beyond the file fails before reading pairs";
+}
+
+// Keys 0 to 15 all hash to bucket 0: a map that read them back by SetAt
+// would hold the chain reversed and write other bytes than it read.
+TEST(CZKIntMap, WriteReadWrite_KeepsTheOrderOfKeysThatShareABucket)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<int> keys;
+    };
+    const Case cases[] = {
+        {"ascending keys of bucket 0", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}},
+        {"descending keys of bucket 0", {15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0}},
+        {"several buckets in no order", {3, 40, 1, 17 * 16, 2, 5, 290, -1, 4, 17 * 16 + 1, -17}},
+    };
+    for (const Case& c : cases)
+    {
+        CZKIntMap map;
+        for (int k : c.keys)
+            map.SetAt(k, k * 10);
+        Bytes written = StoreBytes([&](CArchive& ar) { map.Serialize(ar); });
+
+        CZKIntMap read;
+        LoadBytes(written, [&](CArchive& ar) { read.Serialize(ar); });
+        EXPECT_EQ(written, StoreBytes([&](CArchive& ar) { read.Serialize(ar); })) << c.name;
+
+        CZKIntMap copy;
+        copy.SetAt(99, 99);
+        copy.Copy(map);
+        EXPECT_EQ(written, StoreBytes([&](CArchive& ar) { copy.Serialize(ar); })) << c.name << ", copied";
+    }
 }
 
 TEST(CZKIntMap, CopyAndRemove)
