@@ -16,7 +16,8 @@ const UINT nMaxClassNameLength = 64;
 
 CArchive::CArchive(CFile* pFile, UINT nMode, int nBufSize, void* lpBuf)
     : m_pDocument(NULL), m_nMode(nMode), m_pFile(pFile), m_nObjectSchema((UINT)-1), m_nStorePages(0),
-      m_nLastPage(0), m_pLastIndexes(NULL), m_pLastClass(NULL), m_nLastClassIndex(0), m_pStoreBlocks(NULL), m_nStoreBlocksLeft(0), m_nMapCount(1), m_nFileLeft(0), m_bFileLeftKnown(FALSE)
+      m_nLastPage(0), m_pLastIndexes(NULL), m_pLastClass(NULL), m_nLastClassIndex(0), m_pStoreBlocks(NULL),
+      m_nStoreBlocksLeft(0), m_nMapCount(1), m_nFileLeft(0), m_bFileLeftKnown(FALSE)
 {
     if (nBufSize < 128)
         nBufSize = 128;

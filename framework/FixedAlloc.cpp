@@ -3,14 +3,8 @@
 void CFixedAlloc::NewBlock()
 {
     CPlex* pBlock = CPlex::Create(m_pBlocks, m_nBlockSize, m_nAllocSize);
-    // Handed out in address order: neighbours in a sheet stay neighbours.
-    BYTE* pFirst = (BYTE*)pBlock->data();
-    for (UINT i = m_nBlockSize; i-- > 0;)
-    {
-        CNode* pNode = (CNode*)(pFirst + (size_t)i * m_nAllocSize);
-        pNode->pNext = m_pNodeFree;
-        m_pNodeFree = pNode;
-    }
+    m_pFresh = (BYTE*)pBlock->data();
+    m_pFreshEnd = m_pFresh + (size_t)m_nBlockSize * m_nAllocSize;
 }
 
 void CFixedAlloc::FreeAll()
@@ -19,5 +13,6 @@ void CFixedAlloc::FreeAll()
         m_pBlocks->FreeDataChain();
     m_pBlocks = NULL;
     m_pNodeFree = NULL;
+    m_pFresh = m_pFreshEnd = NULL;
     m_nLive = 0;
 }

@@ -15,20 +15,32 @@ public:
     // or deleted by other static initialisers or destructors find it ready.
     constexpr CFixedAlloc(UINT nAllocSize, UINT nBlockSize)
         : m_nAllocSize(nAllocSize < sizeof(CNode) ? (UINT)sizeof(CNode) : nAllocSize),
-          m_nBlockSize(nBlockSize > 0 ? nBlockSize : 64), m_pBlocks(NULL), m_pNodeFree(NULL), m_nLive(0)
+          m_nBlockSize(nBlockSize > 0 ? nBlockSize : 64), m_pBlocks(NULL), m_pNodeFree(NULL), m_pFresh(NULL),
+          m_pFreshEnd(NULL), m_nLive(0)
     {
     }
 
     UINT GetAllocSize() const { return m_nAllocSize; }
 
+    // Freed places first, then the newest block in address order (so that
+    // neighbours in a sheet stay neighbours in memory).
     void* Alloc()
     {
-        if (m_pNodeFree == NULL)
-            NewBlock();
-        CNode* pNode = m_pNodeFree;
-        m_pNodeFree = pNode->pNext;
+        void* p;
+        if (m_pNodeFree != NULL)
+        {
+            p = m_pNodeFree;
+            m_pNodeFree = m_pNodeFree->pNext;
+        }
+        else
+        {
+            if (m_pFresh == m_pFreshEnd)
+                NewBlock();
+            p = m_pFresh;
+            m_pFresh += m_nAllocSize;
+        }
         m_nLive++;
-        return pNode;
+        return p;
     }
     // The blocks go back to the heap when the last object is freed.
     void Free(void* p)
@@ -55,6 +67,8 @@ private:
     UINT m_nBlockSize;
     CPlex* m_pBlocks;
     CNode* m_pNodeFree;
+    BYTE* m_pFresh;               // the part of the newest block never handed out
+    BYTE* m_pFreshEnd;
     size_t m_nLive;
 };
 

@@ -38,7 +38,11 @@ CFixedAlloc g_stringAlloc128(128, 32);
 
 CFixedAlloc* StringPool(size_t nBytes)
 {
-    return nBytes <= 32 ? &g_stringAlloc32 : nBytes <= 64 ? &g_stringAlloc64 : nBytes <= 128 ? &g_stringAlloc128 : NULL;
+    if (nBytes <= 32)
+        return &g_stringAlloc32;
+    if (nBytes <= 64)
+        return &g_stringAlloc64;
+    return nBytes <= 128 ? &g_stringAlloc128 : NULL;
 }
 } // namespace
 

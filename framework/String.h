@@ -7,10 +7,11 @@
 
 class CArchive;
 
-// Text buffers come from pools of a few sizes, as the framework's strings
-// did: a large document holds hundreds of thousands of texts, and Wine's
-// heap costs a header and a few hundred nanoseconds for each. Longer texts
-// go to the heap. The pools keep their memory for later strings.
+// Text buffers come from pools of a few sizes (CFixedAlloc, one thread), as
+// the framework's strings did: a large document holds hundreds of thousands
+// of texts, and Wine's heap costs a header and a few hundred nanoseconds
+// for each. Longer texts go to the heap. A pool keeps its blocks for later
+// strings until its last string is freed.
 void* AFXAPI AfxStringAlloc(size_t nBytes);
 void AFXAPI AfxStringFree(void* p, size_t nBytes);
 
