@@ -115,6 +115,18 @@ CZKGridSettings& CZKGridSettings::operator=(const CZKGridSettings& other)
     return *this;
 }
 
+// The version-1 tail, in the order the body stores it.
+void CZKGridSettings::SerializeSizeMaps(CArchive& ar)
+{
+    m_hiddenRows.Serialize(ar);
+    m_hiddenCols.Serialize(ar);
+    m_colWidths.Serialize(ar);
+    m_rowHeights.Serialize(ar);
+    m_layoutColWidths.Serialize(ar);
+    m_colWidthsChars.Serialize(ar);
+    m_rowHeightsPts.Serialize(ar);
+}
+
 void CZKGridSettings::Serialize(CArchive& ar)
 {
     using namespace ZKArchive;
@@ -173,13 +185,7 @@ void CZKGridSettings::Serialize(CArchive& ar)
         WriteFloat(ar, m_fDefColWidthChars);
         WriteInt(ar, m_nSizeUnitMode);
         ar << m_strDefaultCellClass;
-        m_hiddenRows.Serialize(ar);
-        m_hiddenCols.Serialize(ar);
-        m_colWidths.Serialize(ar);
-        m_rowHeights.Serialize(ar);
-        m_layoutColWidths.Serialize(ar);
-        m_colWidthsChars.Serialize(ar);
-        m_rowHeightsPts.Serialize(ar);
+        SerializeSizeMaps(ar);
         return;
     }
 
@@ -257,15 +263,7 @@ void CZKGridSettings::Serialize(CArchive& ar)
     ar >> m_strDefaultCellClass;
 
     if (version == 1)
-    {
-        m_hiddenRows.Serialize(ar);
-        m_hiddenCols.Serialize(ar);
-        m_colWidths.Serialize(ar);
-        m_rowHeights.Serialize(ar);
-        m_layoutColWidths.Serialize(ar);
-        m_colWidthsChars.Serialize(ar);
-        m_rowHeightsPts.Serialize(ar);
-    }
+        SerializeSizeMaps(ar);
 
     // The archived first-scrollable and first-visible values are replaced.
     // Unsigned sums: a damaged file must not make this undefined.

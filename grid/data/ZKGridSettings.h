@@ -83,4 +83,5 @@ public:
 
 private:
     CZKGridSettings(const CZKGridSettings&);
+    void SerializeSizeMaps(CArchive& ar);
 };
