@@ -24,17 +24,24 @@ void DiscardObject(CObject* pOb)
     delete pOb;
 }
 
+// Deletes every object a map holds and empties it.
+void DeleteValues(CSheetMap& map)
+{
+    POSITION pos = map.GetStartPosition();
+    while (pos != NULL)
+    {
+        int key;
+        CObject* pOb;
+        map.GetNextAssoc(pos, key, pOb);
+        delete pOb;
+    }
+    map.RemoveAll();
+}
+
 void DiscardCellMap(CObject* pOb)
 {
     CSheetMap* inner = static_cast<CSheetMap*>(pOb);
-    POSITION pos = inner->GetStartPosition();
-    while (pos != NULL)
-    {
-        int row;
-        CObject* pCell;
-        inner->GetNextAssoc(pos, row, pCell);
-        delete pCell;
-    }
+    DeleteValues(*inner);
     delete inner;
 }
 
@@ -89,26 +96,8 @@ CSheet::~CSheet()
     delete m_pGridSettings;
     delete m_pGCOMappings;
     DeleteAllCells();
-
-    POSITION pos = m_rowSettings.GetStartPosition();
-    while (pos != NULL)
-    {
-        int key;
-        CObject* pOb;
-        m_rowSettings.GetNextAssoc(pos, key, pOb);
-        delete pOb;
-    }
-    m_rowSettings.RemoveAll();
-
-    pos = m_colSettings.GetStartPosition();
-    while (pos != NULL)
-    {
-        int key;
-        CObject* pOb;
-        m_colSettings.GetNextAssoc(pos, key, pOb);
-        delete pOb;
-    }
-    m_colSettings.RemoveAll();
+    DeleteValues(m_rowSettings);
+    DeleteValues(m_colSettings);
 }
 
 UINT CSheet::TableSizeFor(UINT count)
