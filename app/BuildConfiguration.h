@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/Core.h"
+#include "framework/core/Core.h"
 
 // What a build needs to know of the machine: the compilers, the grid
 // library's directories and the Windows version. Collected from the registry

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/Gui.h"
+#include "framework/ui/Gui.h"
 
 // The main frame: menu, tool bar and status bar around the project view.
 class CMainFrame : public CFrameWnd

@@ -1,6 +1,6 @@
 #include "app/MessageBoxLog.h"
 
-#include "framework/Gui.h"
+#include "framework/ui/Gui.h"
 
 namespace
 {

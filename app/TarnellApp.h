@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/Gui.h"
+#include "framework/ui/Gui.h"
 
 // The application: always opens the project list of the grid library's
 // installation named in "zelkor3.ini".

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/Gui.h"
+#include "framework/ui/Gui.h"
 
 class CZKHierarchyMap;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/Gui.h"
+#include "framework/ui/Gui.h"
 #include "app/BuildConfiguration.h"
 #include "app/res/Resource.h"
 

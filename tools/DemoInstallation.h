@@ -5,7 +5,7 @@
 // sample in "profile\", and "zelkor3.ini" in the Windows directory. The
 // make_demo tool and the program's tests both lay it down from here.
 
-#include "framework/Core.h"
+#include "framework/core/Core.h"
 
 class CZKHierarchyMap;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/Core.h"
+#include "framework/core/Core.h"
 
 // Field helpers for the data model's archive bodies. A body field told as
 // BYTE holds the low byte of a 32-bit member and is read back zero-extended;

@@ -3,7 +3,7 @@
 // deletes it) and its own archive operation writes nothing. The accessors
 // are inline: a sheet's cells are reached through two of these maps.
 
-#include "framework/Core.h"
+#include "framework/core/Core.h"
 
 class CSheetMap : public CMapPtrToPtr
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/Core.h"
+#include "framework/core/Core.h"
 #include "grid/data/ZKGridSettings.h"
 
 class CWnd;

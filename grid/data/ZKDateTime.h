@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/Core.h"
+#include "framework/core/Core.h"
 
 // The user-locale settings that steer CZKDateTime::Format; read once per call
 // so that a value formats the same way throughout one mask.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/Core.h"
+#include "framework/core/Core.h"
 
 // Where to find a file: its name, three alternative directories and which
 // of them to try first.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/Core.h"
+#include "framework/core/Core.h"
 #include "grid/data/ZKIntMap.h"
 
 // The per-sheet assignment of cell classes, by name, to rows, columns and

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/Core.h"
+#include "framework/core/Core.h"
 #include "grid/data/ZKIntMap.h"
 
 // Every grid-wide property of one sheet (and the defaults of a data source

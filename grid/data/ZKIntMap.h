@@ -4,7 +4,7 @@
 // Loading and Copy keep the order of the pairs, so a map read or copied
 // writes the bytes of the original.
 
-#include "framework/Core.h"
+#include "framework/core/Core.h"
 
 class CZKIntMap : public CMapPtrToPtr
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/Core.h"
+#include "framework/core/Core.h"
 
 // One node of a hierarchy sheet's tree; its data lives in the cells of its
 // row. Body: DWORD parent row id (-1 for a root), DWORD expanded flag, DWORD

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/Core.h"
+#include "framework/core/Core.h"
 #include <oleauto.h>
 
 // One named, typed parameter of a query with a variant value.

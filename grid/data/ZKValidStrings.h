@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/Core.h"
+#include "framework/core/Core.h"
 #include "grid/data/ZKDatabaseRequest.h"
 
 class CZKDataSource;

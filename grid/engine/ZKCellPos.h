@@ -2,7 +2,7 @@
 // The result of a hit test: hit code (0 or one of 28001-28006, 28009), row,
 // column and the cell's rectangle in client coordinates.
 
-#include "framework/Core.h"
+#include "framework/core/Core.h"
 
 class CZKCellPos : public CObject
 {

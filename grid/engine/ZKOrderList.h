@@ -2,7 +2,7 @@
 // An ordered subset of key objects, positions counted from 1 (the engine's
 // list-click order; cells ask it for their position).
 
-#include "framework/Core.h"
+#include "framework/core/Core.h"
 
 class CZKCellKey : public CObject
 {

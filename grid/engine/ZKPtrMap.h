@@ -1,7 +1,7 @@
 #pragma once
 // An int -> pointer map (the engine's row and column keyed assignments).
 
-#include "framework/Core.h"
+#include "framework/core/Core.h"
 
 class CZKPtrMap : public CMapPtrToPtr
 {

@@ -4,7 +4,7 @@
 // program itself through TARNELL_MESSAGE_BOX_LOG) and its exit. Every wait
 // is bounded; a program still running at the end is terminated.
 
-#include "framework/Core.h"
+#include "framework/core/Core.h"
 #include <vector>
 
 class CProgramRun

@@ -5,7 +5,7 @@
 #include "tools/DemoInstallation.h"
 
 #include "app/res/Resource.h"
-#include "framework/Gui.h"
+#include "framework/ui/Gui.h"
 #include "grid/data/ZKHierarchyMap.h"
 
 #include <commctrl.h>

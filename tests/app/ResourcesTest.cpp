@@ -2,7 +2,7 @@
 // texts and sizes that stored files, the framework and the user rely on.
 
 #include "app/res/Resource.h"
-#include "framework/FrameworkRes.h"
+#include "framework/ui/FrameworkRes.h"
 
 #include <windows.h>
 #include <gtest/gtest.h>

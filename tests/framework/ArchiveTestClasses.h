@@ -3,7 +3,7 @@
 // instances, so a test sees a leak (count above zero) or a double delete
 // (count below zero) after a failed load.
 
-#include "framework/Core.h"
+#include "framework/core/Core.h"
 
 class CTestLeaf : public CObject
 {

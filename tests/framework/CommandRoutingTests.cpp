@@ -2,7 +2,7 @@
 // the frame itself and the application; menu items are updated when their
 // menu opens, and a command nobody handles is shown disabled.
 
-#include "framework/Gui.h"
+#include "framework/ui/Gui.h"
 #include "tests/support/MessageBoxRecorder.h"
 #include <gtest/gtest.h>
 #include <string>

@@ -1,7 +1,7 @@
 // Dialogs from templates built in memory: modal and modeless, data exchange
 // both ways, the message-box hook.
 
-#include "framework/Gui.h"
+#include "framework/ui/Gui.h"
 #include "tests/support/MessageBoxRecorder.h"
 #include <gtest/gtest.h>
 #include <string>

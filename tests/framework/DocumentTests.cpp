@@ -1,7 +1,7 @@
 // Documents open and save through CArchive; failures are reported with the
 // framework's messages and leave the document as it was.
 
-#include "framework/Gui.h"
+#include "framework/ui/Gui.h"
 #include "tests/support/MessageBoxRecorder.h"
 #include <gtest/gtest.h>
 #include <string>

@@ -1,4 +1,4 @@
-#include "framework/Core.h"
+#include "framework/core/Core.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The application's profile: the recent-file list and the preview page count.
 
-#include "framework/Gui.h"
+#include "framework/ui/Gui.h"
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <string.h>

@@ -1,7 +1,7 @@
 // Window objects: creation hook, message maps, argument cracking, subclassing
 // and windows that delete themselves.
 
-#include "framework/Gui.h"
+#include "framework/ui/Gui.h"
 #include "tests/support/MessageBoxRecorder.h"
 #include <gtest/gtest.h>
 #include <cstring>

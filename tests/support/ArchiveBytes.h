@@ -2,7 +2,7 @@
 // Byte-level helpers for archive tests: compose expected bytes by hand, run
 // a body's Serialize into bytes, and read bytes back through an archive.
 
-#include "framework/Core.h"
+#include "framework/core/Core.h"
 
 #include <cstring>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 // Answers the framework's message boxes while it lives and keeps what they said.
 
-#include "framework/Gui.h"
+#include "framework/ui/Gui.h"
 #include <string>
 #include <vector>
 

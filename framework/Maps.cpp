@@ -1,5 +1,0 @@
-#include "framework/Maps.h"
-
-IMPLEMENT_DYNAMIC(CMapPtrToPtr, CObject)
-IMPLEMENT_DYNAMIC(CMapStringToPtr, CObject)
-IMPLEMENT_DYNAMIC(CMapStringToOb, CObject)

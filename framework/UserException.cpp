@@ -1,8 +1,0 @@
-#include "framework/UserException.h"
-
-IMPLEMENT_DYNAMIC(CUserException, CException)
-
-void AFXAPI AfxThrowUserException()
-{
-    throw CUserException();
-}

@@ -1,0 +1,99 @@
+#pragma once
+// CFixedAlloc: objects of one size from blocks of many, for classes that
+// have hundreds of thousands of instances (a cell of a large sheet): Wine's
+// heap costs a few hundred nanoseconds and a header per allocation. Not
+// thread-safe: the program has one thread.
+
+#include "framework/core/Plex.h"
+
+#include <new>
+
+class CFixedAlloc
+{
+public:
+    // Constant-initialised, with nothing to do at exit, so that objects made
+    // or deleted by other static initialisers or destructors find it ready.
+    constexpr CFixedAlloc(UINT nAllocSize, UINT nBlockSize)
+        : m_nAllocSize(nAllocSize < sizeof(CNode) ? (UINT)sizeof(CNode) : nAllocSize),
+          m_nBlockSize(nBlockSize > 0 ? nBlockSize : 64), m_pBlocks(NULL), m_pNodeFree(NULL), m_pFresh(NULL),
+          m_pFreshEnd(NULL), m_nLive(0)
+    {
+    }
+
+    UINT GetAllocSize() const { return m_nAllocSize; }
+
+    // Freed places first, then the newest block in address order (so that
+    // neighbours in a sheet stay neighbours in memory).
+    void* Alloc()
+    {
+        void* p;
+        if (m_pNodeFree != NULL)
+        {
+            p = m_pNodeFree;
+            m_pNodeFree = m_pNodeFree->pNext;
+        }
+        else
+        {
+            if (m_pFresh == m_pFreshEnd)
+                NewBlock();
+            p = m_pFresh;
+            m_pFresh += m_nAllocSize;
+        }
+        m_nLive++;
+        return p;
+    }
+    // The blocks go back to the heap when the last object is freed.
+    void Free(void* p)
+    {
+        if (p == NULL)
+            return;
+        CNode* pNode = (CNode*)p;
+        pNode->pNext = m_pNodeFree;
+        m_pNodeFree = pNode;
+        if (--m_nLive == 0)
+            FreeAll();
+    }
+
+private:
+    struct CNode
+    {
+        CNode* pNext;
+    };
+
+    void NewBlock();
+    void FreeAll();
+
+    UINT m_nAllocSize;
+    UINT m_nBlockSize;
+    CPlex* m_pBlocks;
+    CNode* m_pNodeFree;
+    BYTE* m_pFresh;               // the part of the newest block never handed out
+    BYTE* m_pFreshEnd;
+    size_t m_nLive;
+};
+
+// Gives a class operator new and delete from a CFixedAlloc of its own size.
+// A derived class of another size that does not declare its own goes to the
+// heap (the size tells them apart, also on delete through a virtual
+// destructor).
+#define DECLARE_FIXED_ALLOC(class_name) \
+public: \
+    static void* operator new(size_t nSize) \
+    { \
+        return nSize == sizeof(class_name) ? s_alloc##class_name.Alloc() : ::operator new(nSize); \
+    } \
+    static void operator delete(void* p, size_t nSize) \
+    { \
+        if (nSize == sizeof(class_name)) \
+            s_alloc##class_name.Free(p); \
+        else \
+            ::operator delete(p); \
+    } \
+    static void* operator new(size_t, void* p) noexcept { return p; } \
+    static void operator delete(void*, void*) noexcept {} \
+\
+private: \
+    static CFixedAlloc s_alloc##class_name;
+
+#define IMPLEMENT_FIXED_ALLOC(class_name, block_size) \
+    CFixedAlloc class_name::s_alloc##class_name(sizeof(class_name), block_size);
