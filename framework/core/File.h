@@ -97,6 +97,10 @@ protected:
     CString m_strFileName;
 };
 
+// The full form of lpszFileIn in lpszPathOut (MAX_PATH characters). FALSE,
+// with lpszPathOut empty, when the name is bad or its full form does not fit.
+BOOL AFXAPI AfxFullPath(LPTSTR lpszPathOut, LPCTSTR lpszFileIn);
+
 class CMemFile : public CFile
 {
     DECLARE_DYNAMIC(CMemFile)

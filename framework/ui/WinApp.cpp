@@ -411,9 +411,10 @@ void CWinApp::AddToRecentFileList(LPCTSTR lpszPathName)
 {
     if (m_nMaxMRU == 0)
         return;
+    // The list holds full paths only.
     char szFull[MAX_PATH];
-    if (::GetFullPathName(lpszPathName, MAX_PATH, szFull, NULL) == 0)
-        lstrcpyn(szFull, lpszPathName, MAX_PATH);
+    if (!AfxFullPath(szFull, lpszPathName))
+        return;
     for (size_t i = 0; i < m_recentFiles.size(); i++)
     {
         if (m_recentFiles[i].CompareNoCase(szFull) == 0)
