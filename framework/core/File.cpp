@@ -39,8 +39,8 @@ CFile::~CFile()
 
 BOOL CFile::Open(LPCTSTR lpszFileName, UINT nOpenFlags, CFileException* pError)
 {
-    m_bCloseOnDelete = FALSE;
-    m_hFile = hFileNull;
+    // A file still open is closed, never leaked with its sharing locks.
+    Abort();
 
     char szFullPath[MAX_PATH];
     m_strFileName = AfxFullPath(szFullPath, lpszFileName) ? szFullPath : lpszFileName;

@@ -62,7 +62,8 @@ public:
     CFile(LPCTSTR lpszFileName, UINT nOpenFlags);        // throws on failure
     ~CFile() override;
 
-    // FALSE on failure, with the reason in *pError when given.
+    // FALSE on failure, with the reason in *pError when given. A file still
+    // open is closed first.
     virtual BOOL Open(LPCTSTR lpszFileName, UINT nOpenFlags, CFileException* pError = NULL);
 
     virtual CString GetFileName() const;
