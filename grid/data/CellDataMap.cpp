@@ -284,10 +284,11 @@ void CCellDataMap::DeleteSheet(int sheet)
     CSheet* pSheet = GetSheetAt(sheet);
     if (pSheet == NULL)
         return;
+    // Deleted in its place: whoever its nodes' listeners tell can still read it.
+    delete pSheet;
     m_sheets.RemoveAt(sheet);
     if (sheet < m_sheetNames.GetSize())
         m_sheetNames.RemoveAt(sheet);
-    delete pSheet;
 }
 
 void CCellDataMap::MoveSheet(int sheet, int delta)
