@@ -1,8 +1,10 @@
 #pragma once
 // CFixedAlloc: objects of one size from blocks of many, for classes that
 // have hundreds of thousands of instances (a cell of a large sheet): Wine's
-// heap costs a few hundred nanoseconds and a header per allocation. Not
-// thread-safe: the program has one thread.
+// heap costs a few hundred nanoseconds and a header per allocation. Safe on
+// any thread: the build runner and OLE run code beside the main thread, and
+// an object may be freed on another thread than the one that made it, so
+// the pool is locked rather than kept per thread.
 
 #include "framework/core/Plex.h"
 
@@ -16,7 +18,7 @@ public:
     constexpr CFixedAlloc(UINT nAllocSize, UINT nBlockSize)
         : m_nAllocSize(nAllocSize < sizeof(CNode) ? (UINT)sizeof(CNode) : nAllocSize),
           m_nBlockSize(nBlockSize > 0 ? nBlockSize : 64), m_pBlocks(NULL), m_pNodeFree(NULL), m_pFresh(NULL),
-          m_pFreshEnd(NULL), m_nLive(0)
+          m_pFreshEnd(NULL), m_nLive(0), m_lock{}
     {
     }
 
@@ -26,6 +28,7 @@ public:
     // neighbours in a sheet stay neighbours in memory).
     void* Alloc()
     {
+        CLock lock(m_lock);
         void* p;
         if (m_pNodeFree != NULL)
         {
@@ -47,6 +50,7 @@ public:
     {
         if (p == NULL)
             return;
+        CLock lock(m_lock);
         CNode* pNode = (CNode*)p;
         pNode->pNext = m_pNodeFree;
         m_pNodeFree = pNode;
@@ -59,6 +63,16 @@ private:
     {
         CNode* pNext;
     };
+    // Held only for a few pointer moves (or one block allocation).
+    class CLock
+    {
+    public:
+        explicit CLock(SRWLOCK& lock) : m_lock(lock) { ::AcquireSRWLockExclusive(&m_lock); }
+        ~CLock() { ::ReleaseSRWLockExclusive(&m_lock); }
+
+    private:
+        SRWLOCK& m_lock;
+    };
 
     void NewBlock();
     void FreeAll();
@@ -70,6 +84,7 @@ private:
     BYTE* m_pFresh;               // the part of the newest block never handed out
     BYTE* m_pFreshEnd;
     size_t m_nLive;
+    SRWLOCK m_lock;               // constant-initialised (SRWLOCK_INIT is all zero)
 };
 
 // Gives a class operator new and delete from a CFixedAlloc of its own size.
