@@ -592,11 +592,55 @@ void CWnd::CenterWindow(CWnd* pAlternateOwner)
     ::SetWindowPos(m_hWnd, NULL, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+HWND CWnd::ScrollBarWindow(int& nBar) const
+{
+    if (nBar == SB_HORZ || nBar == SB_VERT)
+    {
+        if (CScrollBar* pBar = GetScrollBarCtrl(nBar))
+        {
+            nBar = SB_CTL;
+            return pBar->m_hWnd;
+        }
+    }
+    return m_hWnd;
+}
+
+int CWnd::GetScrollPos(int nBar) const
+{
+    HWND hWnd = ScrollBarWindow(nBar);
+    return ::GetScrollPos(hWnd, nBar);
+}
+
+int CWnd::SetScrollPos(int nBar, int nPos, BOOL bRedraw)
+{
+    HWND hWnd = ScrollBarWindow(nBar);
+    return ::SetScrollPos(hWnd, nBar, nPos, bRedraw);
+}
+
+void CWnd::GetScrollRange(int nBar, LPINT lpMinPos, LPINT lpMaxPos) const
+{
+    HWND hWnd = ScrollBarWindow(nBar);
+    ::GetScrollRange(hWnd, nBar, lpMinPos, lpMaxPos);
+}
+
+void CWnd::SetScrollRange(int nBar, int nMinPos, int nMaxPos, BOOL bRedraw)
+{
+    HWND hWnd = ScrollBarWindow(nBar);
+    ::SetScrollRange(hWnd, nBar, nMinPos, nMaxPos, bRedraw);
+}
+
 BOOL CWnd::GetScrollInfo(int nBar, LPSCROLLINFO lpScrollInfo, UINT nMask)
 {
     lpScrollInfo->cbSize = sizeof(*lpScrollInfo);
     lpScrollInfo->fMask = nMask;
-    return ::GetScrollInfo(m_hWnd, nBar, lpScrollInfo);
+    HWND hWnd = ScrollBarWindow(nBar);
+    return ::GetScrollInfo(hWnd, nBar, lpScrollInfo);
+}
+
+BOOL CWnd::SetScrollInfo(int nBar, LPSCROLLINFO lpScrollInfo, BOOL bRedraw)
+{
+    HWND hWnd = ScrollBarWindow(nBar);
+    return ::SetScrollInfo(hWnd, nBar, lpScrollInfo, bRedraw);
 }
 
 int CWnd::GetScrollLimit(int nBar)
