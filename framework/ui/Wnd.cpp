@@ -2,6 +2,7 @@
 #include "framework/ui/Controls.h"
 #include "framework/ui/DataExchange.h"
 #include "framework/ui/FrameWnd.h"
+#include "framework/ui/Ole.h"
 #include "framework/ui/WinApp.h"
 #include <new>
 #include <set>
@@ -55,11 +56,11 @@ BEGIN_MESSAGE_MAP(CWnd, CCmdTarget)
     ON_WM_NCDESTROY()
 END_MESSAGE_MAP()
 
-CWnd::CWnd() : m_hWnd(NULL), m_pfnSuper(NULL)
+CWnd::CWnd() : m_hWnd(NULL), m_pfnSuper(NULL), m_pDropTarget(NULL)
 {
 }
 
-CWnd::CWnd(HWND hWndConstant) : m_hWnd(hWndConstant), m_pfnSuper(NULL)
+CWnd::CWnd(HWND hWndConstant) : m_hWnd(hWndConstant), m_pfnSuper(NULL), m_pDropTarget(NULL)
 {
 }
 
@@ -387,6 +388,10 @@ BOOL PASCAL CWnd::WalkPreTranslateTree(HWND hWndStop, MSG* pMsg)
 
 void CWnd::OnNcDestroy()
 {
+    // OLE must let go of the window while it is still one.
+    if (m_pDropTarget != NULL)
+        m_pDropTarget->Revoke();
+    m_pDropTarget = NULL;
     WNDPROC pfnWndProc = (WNDPROC)::GetWindowLongPtr(m_hWnd, GWLP_WNDPROC);
     Default();
     // Give the window its own procedure back unless someone subclassed it after us.

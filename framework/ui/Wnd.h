@@ -33,6 +33,7 @@ class CView;
 class CDocument;
 class CDocTemplate;
 class CDataExchange;
+class COleDropTarget;
 
 // What a frame hands to the windows it creates (lpCreateParams).
 struct CCreateContext
@@ -360,6 +361,8 @@ protected:
     // The window procedure before the framework's (the class's own, or the
     // one found when subclassing); DefWindowProc calls it.
     WNDPROC m_pfnSuper;
+    // Registered on this window (COleDropTarget::Register); revoked at WM_NCDESTROY.
+    COleDropTarget* m_pDropTarget;
 
     DECLARE_MESSAGE_MAP()
 
@@ -373,6 +376,7 @@ private:
     explicit CWnd(HWND hWndConstant);   // wndTop and its kind
 
     friend LRESULT CALLBACK AfxHookCbtProc(int, WPARAM, LPARAM);
+    friend class COleDropTarget;
 };
 
 // The framework's window procedure; every framework window runs it.
