@@ -38,6 +38,7 @@ BOOL COleDropSource::OnBeginDrag(CWnd* pWnd)
     HWND hWnd = pWnd != NULL ? pWnd->m_hWnd : NULL;
     if (hWnd != NULL)
         ::SetCapture(hWnd);
+    const BOOL bCaptured = hWnd != NULL && ::GetCapture() == hWnd;
     UINT_PTR nTimer = ::SetTimer(hWnd, nDragTimerID, nDragDelay, NULL);
     if (hWnd != NULL)
         nTimer = nDragTimerID;
@@ -45,7 +46,7 @@ BOOL COleDropSource::OnBeginDrag(CWnd* pWnd)
     BOOL bStart = FALSE;
     for (;;)
     {
-        if (hWnd != NULL && ::GetCapture() != hWnd)
+        if (bCaptured && ::GetCapture() != hWnd)
             break;                          // someone else took the mouse
         MSG msg;
         if (!::GetMessage(&msg, NULL, 0, 0))
@@ -82,7 +83,7 @@ BOOL COleDropSource::OnBeginDrag(CWnd* pWnd)
         ::DispatchMessage(&msg);
     }
     ::KillTimer(hWnd, nTimer);
-    if (hWnd != NULL && ::GetCapture() == hWnd)
+    if (bCaptured && ::GetCapture() == hWnd)
         ::ReleaseCapture();
     m_bDragStarted = bStart;
     return bStart;
