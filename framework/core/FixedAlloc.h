@@ -8,6 +8,7 @@
 
 #include "framework/core/Plex.h"
 
+#include <atomic>
 #include <new>
 
 class CFixedAlloc
@@ -18,7 +19,7 @@ public:
     constexpr CFixedAlloc(UINT nAllocSize, UINT nBlockSize)
         : m_nAllocSize(nAllocSize < sizeof(CNode) ? (UINT)sizeof(CNode) : nAllocSize),
           m_nBlockSize(nBlockSize > 0 ? nBlockSize : 64), m_pBlocks(NULL), m_pNodeFree(NULL), m_pFresh(NULL),
-          m_pFreshEnd(NULL), m_nLive(0), m_lock{}
+          m_pFreshEnd(NULL), m_nLive(0), m_bLocked(false)
     {
     }
 
@@ -28,7 +29,7 @@ public:
     // neighbours in a sheet stay neighbours in memory).
     void* Alloc()
     {
-        CLock lock(m_lock);
+        CLock lock(m_bLocked);
         void* p;
         if (m_pNodeFree != NULL)
         {
@@ -50,7 +51,7 @@ public:
     {
         if (p == NULL)
             return;
-        CLock lock(m_lock);
+        CLock lock(m_bLocked);
         CNode* pNode = (CNode*)p;
         pNode->pNext = m_pNodeFree;
         m_pNodeFree = pNode;
@@ -63,15 +64,22 @@ private:
     {
         CNode* pNext;
     };
-    // Held only for a few pointer moves (or one block allocation).
+    // Held only for a few pointer moves (or one block allocation), so a spin
+    // lock: a system lock costs a call into the system for every object,
+    // which shows in loading a large document.
     class CLock
     {
     public:
-        explicit CLock(SRWLOCK& lock) : m_lock(lock) { ::AcquireSRWLockExclusive(&m_lock); }
-        ~CLock() { ::ReleaseSRWLockExclusive(&m_lock); }
+        explicit CLock(std::atomic<bool>& bLocked) : m_bLocked(bLocked)
+        {
+            while (m_bLocked.exchange(true, std::memory_order_acquire))
+                Wait();
+        }
+        ~CLock() { m_bLocked.store(false, std::memory_order_release); }
 
     private:
-        SRWLOCK& m_lock;
+        void Wait();
+        std::atomic<bool>& m_bLocked;
     };
 
     void NewBlock();
@@ -84,7 +92,7 @@ private:
     BYTE* m_pFresh;               // the part of the newest block never handed out
     BYTE* m_pFreshEnd;
     size_t m_nLive;
-    SRWLOCK m_lock;               // constant-initialised (SRWLOCK_INIT is all zero)
+    std::atomic<bool> m_bLocked;
 };
 
 // Gives a class operator new and delete from a CFixedAlloc of its own size.
