@@ -3,6 +3,7 @@
 #include "framework/ui/DataExchange.h"
 #include "framework/ui/FrameWnd.h"
 #include "framework/ui/WinApp.h"
+#include <new>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -202,23 +203,73 @@ BOOL AFXAPI AfxUnhookWindowCreate()
 
 // ---- window procedure ----
 
+namespace
+{
+// Puts the dispatch state back however the handler ends, so one throw
+// never leaves the depth raised (idle would stop freeing temporary objects).
+class CWndProcDispatch
+{
+public:
+    CWndProcDispatch(WndThreadState& st, HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
+        : m_st(st), m_msgOld(st.msgCurrent)
+    {
+        m_st.msgCurrent.hwnd = hWnd;
+        m_st.msgCurrent.message = nMsg;
+        m_st.msgCurrent.wParam = wParam;
+        m_st.msgCurrent.lParam = lParam;
+        m_st.nWndProcDepth++;
+    }
+    ~CWndProcDispatch()
+    {
+        m_st.nWndProcDepth--;
+        m_st.msgCurrent = m_msgOld;
+    }
+    const MSG& Message() const { return m_st.msgCurrent; }
+
+private:
+    WndThreadState& m_st;
+    MSG m_msgOld;
+};
+
+LRESULT WndProcException(CException* e, const MSG& msg)
+{
+    LRESULT lResult = 0;
+    try
+    {
+        lResult = AfxProcessWndProcException(e, &msg);
+    }
+    catch (...)
+    {
+        // The report itself failed: still nothing crosses into Windows.
+    }
+    // A window whose creation handler failed is not created.
+    if (msg.message == WM_CREATE)
+        lResult = -1;
+    return lResult;
+}
+}
+
+// Windows calls this: nothing thrown by a handler may pass through it.
 LRESULT CALLBACK AfxWndProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
 {
     CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
     if (pWnd == NULL)
         return ::DefWindowProc(hWnd, nMsg, wParam, lParam);
-    WndThreadState& st = State();
-    MSG msgOld = st.msgCurrent;
-    st.msgCurrent.hwnd = hWnd;
-    st.msgCurrent.message = nMsg;
-    st.msgCurrent.wParam = wParam;
-    st.msgCurrent.lParam = lParam;
-    st.nWndProcDepth++;
+    CWndProcDispatch dispatch(State(), hWnd, nMsg, wParam, lParam);
     // The object may be gone when WindowProc returns (it may delete itself).
-    LRESULT lResult = pWnd->WindowProc(nMsg, wParam, lParam);
-    st.nWndProcDepth--;
-    st.msgCurrent = msgOld;
-    return lResult;
+    try
+    {
+        return pWnd->WindowProc(nMsg, wParam, lParam);
+    }
+    catch (CException& e)
+    {
+        return WndProcException(&e, dispatch.Message());
+    }
+    catch (std::bad_alloc&)
+    {
+        CMemoryException e;
+        return WndProcException(&e, dispatch.Message());
+    }
 }
 
 int AFXAPI AfxWndProcDepth()

@@ -87,7 +87,7 @@ void CZKDatabaseRequest::Serialize(CArchive& ar)
         return;
     }
 
-    if (ReadWord(ar) != 0)
+    if (ReadVersion(ar) != 0)
         return;
     ar >> m_strText1;
     m_dbFile.Serialize(ar);

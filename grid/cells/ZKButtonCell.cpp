@@ -1,0 +1,3 @@
+#include "grid/cells/ZKButtonCell.h"
+
+IMPLEMENT_DYNCREATE(CZKButtonCell, CZKGridCellObject)

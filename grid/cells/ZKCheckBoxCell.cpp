@@ -1,0 +1,3 @@
+#include "grid/cells/ZKCheckBoxCell.h"
+
+IMPLEMENT_DYNCREATE(CZKCheckBoxCell, CZKGridCellObject)

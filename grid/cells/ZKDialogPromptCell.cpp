@@ -1,0 +1,3 @@
+#include "grid/cells/ZKDialogPromptCell.h"
+
+IMPLEMENT_DYNCREATE(CZKDialogPromptCell, CZKGridCellObject)

@@ -1,0 +1,3 @@
+#include "grid/cells/ZKEditCell.h"
+
+IMPLEMENT_DYNCREATE(CZKEditCell, CZKGridCellObject)

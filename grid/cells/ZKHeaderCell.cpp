@@ -1,0 +1,3 @@
+#include "grid/cells/ZKHeaderCell.h"
+
+IMPLEMENT_DYNCREATE(CZKHeaderCell, CZKGridCellObject)
