@@ -11,11 +11,6 @@ namespace
 {
 const int kToEnd = 0x7FFFFFFE;
 
-BOOL IsCurrentSheet(const CZKGridEngine& e, int nSheet)
-{
-    return nSheet == -1 || nSheet == e.m_nCurrentSheet;
-}
-
 // The common pattern: the sheet's settings take the value; the live copy
 // too when the sheet is the current one, then an optional redraw.
 template <typename T, typename V>
@@ -24,7 +19,7 @@ void SetProperty(CZKGridEngine& e, T CZKGridSettings::*pStored, T CZKGridEngine:
 {
     if (CZKGridSettings* pSettings = e.GetSheetGridSettings(nSheet))
         pSettings->*pStored = value;
-    if (IsCurrentSheet(e, nSheet))
+    if (e.IsCurrentSheet(nSheet))
     {
         e.*pLive = value;
         if (bRedraw)
@@ -189,7 +184,7 @@ void CZKGridEngine::SetKeepScrollBars(int nValue, BOOL bRedraw, int nSheet)
     if (CZKGridSettings* pSettings = GetSheetGridSettings(nSheet))
         pSettings->m_nKeepScrollBars = nValue;
     // Another sheet's value waits in its settings until the sheet is entered.
-    if (!IsCurrentSheet(*this, nSheet))
+    if (!IsCurrentSheet(nSheet))
         return;
     m_nKeepScrollBars = nValue;
     if (bRedraw)
@@ -212,7 +207,7 @@ void CZKGridEngine::SetScrollBars(int nValue, BOOL bRedraw, int nSheet)
         pSettings->m_bVertScrollBar = bVert;
         pSettings->m_bHorzScrollBar = bHorz;
     }
-    if (!IsCurrentSheet(*this, nSheet))
+    if (!IsCurrentSheet(nSheet))
         return;
     ApplyScrollBars(1, bVert, bRedraw);
     ApplyScrollBars(0, bHorz, bRedraw);
@@ -235,7 +230,7 @@ void CZKGridEngine::SetStyleFlags(int nValue, BOOL bRedraw, int nSheet)
             pSettings->m_bAllowRowSelect = TRUE;
         }
     }
-    if (!IsCurrentSheet(*this, nSheet))
+    if (!IsCurrentSheet(nSheet))
         return;
     m_nSelectionStyle = nValue;
     if (bRowStyle)
@@ -256,7 +251,7 @@ void CZKGridEngine::SetColumnCount(int nValue, BOOL bRedraw, int nSheet)
         pSettings->m_nCols = nValue;
         ClampStoredSelection(*pSettings);
     }
-    if (!IsCurrentSheet(*this, nSheet))
+    if (!IsCurrentSheet(nSheet))
         return;
     m_nCols = nValue;
     ClampLiveSelection(*this);
@@ -277,7 +272,7 @@ void CZKGridEngine::SetNumberColumns(int nValue, BOOL bRedraw, int nSheet)
         pSettings->m_nCols = nValue;
         ClampStoredSelection(*pSettings);
     }
-    if (IsCurrentSheet(*this, nSheet))
+    if (IsCurrentSheet(nSheet))
     {
         SetColumnCount(nValue, bRedraw, -1);
         if (m_nFirstVisibleCol >= m_nCols && m_pOwnerWnd != NULL && m_pOwnerWnd->m_hWnd != NULL && bRedraw)
@@ -298,7 +293,7 @@ void CZKGridEngine::SetRowCount(int nValue, BOOL bRedraw, int nSheet)
         pSettings->m_nRows = nValue;
         ClampStoredSelection(*pSettings);
     }
-    if (!IsCurrentSheet(*this, nSheet))
+    if (!IsCurrentSheet(nSheet))
         return;
     m_nRows = nValue;
     ClampLiveSelection(*this);
@@ -319,7 +314,7 @@ void CZKGridEngine::SetNumberRows(int nValue, BOOL bRedraw, int nSheet)
         pSettings->m_nRows = nValue;
         ClampStoredSelection(*pSettings);
     }
-    if (IsCurrentSheet(*this, nSheet))
+    if (IsCurrentSheet(nSheet))
     {
         SetRowCount(nValue, bRedraw, -1);
         if (m_nFirstVisibleRow >= m_nRows && m_pOwnerWnd != NULL && m_pOwnerWnd->m_hWnd != NULL && bRedraw)
@@ -340,7 +335,7 @@ void CZKGridEngine::SetFontBold(BOOL bValue, BOOL bRedraw, int nSheet)
         LOGFONT lf = pSettings->m_logFont;
         ApplyFont(&lf, bRedraw, pSettings->m_nFontPointSize, nSheet);
     }
-    else if (IsCurrentSheet(*this, nSheet))
+    else if (IsCurrentSheet(nSheet))
     {
         m_logFont.lfWeight = nWeight;
         if (bRedraw)
@@ -360,7 +355,7 @@ void CZKGridEngine::SetFontItalic(BOOL bValue, BOOL bRedraw, int nSheet)
         LOGFONT lf = pSettings->m_logFont;
         ApplyFont(&lf, bRedraw, pSettings->m_nFontPointSize, nSheet);
     }
-    else if (IsCurrentSheet(*this, nSheet))
+    else if (IsCurrentSheet(nSheet))
     {
         m_logFont.lfItalic = bItalic;
         if (bRedraw)
@@ -385,7 +380,7 @@ void CZKGridEngine::SetFontName(const char* pszValue, BOOL bRedraw, int nSheet)
         LOGFONT lf = pSettings->m_logFont;
         ApplyFont(&lf, bRedraw, pSettings->m_nFontPointSize, nSheet);
     }
-    else if (IsCurrentSheet(*this, nSheet))
+    else if (IsCurrentSheet(nSheet))
     {
         ::memcpy(m_logFont.lfFaceName, szFace, sizeof(szFace));
         if (bRedraw)
@@ -407,7 +402,7 @@ void CZKGridEngine::SetFontSize(int nPoints, BOOL bRedraw, int nSheet)
         LOGFONT lf = pSettings->m_logFont;
         ApplyFont(&lf, bRedraw, pSettings->m_nFontPointSize, nSheet);
     }
-    else if (IsCurrentSheet(*this, nSheet))
+    else if (IsCurrentSheet(nSheet))
     {
         m_logFont.lfHeight = nHeight;
         m_nFontPointSize = nPoints;
