@@ -16,11 +16,6 @@ const int kMinTrackedSize = 16;
 BOOL g_bClassCursorKnown = FALSE;
 HCURSOR g_hClassCursor = NULL;
 
-BOOL HasWindow(const CZKGridEngine& e)
-{
-    return e.m_pOwnerWnd != NULL && e.m_pOwnerWnd->m_hWnd != NULL;
-}
-
 // Visible index back to the grid row (column): fixed and frozen positions are
 // their own numbers, the rest follow the first visible row (column).
 int VisibleIndexToRow(const CZKGridEngine& e, int nIndex)
@@ -33,16 +28,6 @@ int VisibleIndexToCol(const CZKGridEngine& e, int nIndex)
 {
     int nLocked = e.m_nFixedCols + e.m_nFrozenCols;
     return nIndex < nLocked ? nIndex : nIndex + e.m_nFirstVisibleCol - nLocked;
-}
-
-const ZKExtent* RowExtent(const CZKGridEngine& e, int nIndex)
-{
-    return nIndex >= 0 && nIndex < e.m_rowExtents.GetSize() ? (const ZKExtent*)e.m_rowExtents[nIndex] : NULL;
-}
-
-const ZKExtent* ColExtent(const CZKGridEngine& e, int nIndex)
-{
-    return nIndex >= 0 && nIndex < e.m_colExtents.GetSize() ? (const ZKExtent*)e.m_colExtents[nIndex] : NULL;
 }
 
 void InvertTrackingLine(CDC& dc, int nLeft, int nTop, int nRight, int nBottom)
@@ -58,13 +43,15 @@ void CZKGridEngine::CellFromPoint(POINT point, CZKCellPos* pOut, int)
     pOut->m_nCol = -1;
     for (int r = 0; r < m_nVisibleRows; r++)
     {
+        const int nRow = VisibleIndexToRow(*this, r);
         for (int c = 0; c < m_nVisibleCols; c++)
         {
-            pOut->m_rcCell = GetCellRect(r, c);
+            const int nCol = VisibleIndexToCol(*this, c);
+            pOut->m_rcCell = GetCellRect(nRow, nCol);
             if (::PtInRect(&pOut->m_rcCell, point))
             {
-                pOut->m_nRow = VisibleIndexToRow(*this, r);
-                pOut->m_nCol = VisibleIndexToCol(*this, c);
+                pOut->m_nRow = nRow;
+                pOut->m_nCol = nCol;
                 return;
             }
         }
@@ -159,7 +146,7 @@ int CZKGridEngine::HitTest(POINT point, CZKCellPos* pOut)
 
 BOOL CZKGridEngine::OnGridSetCursor(UINT nFlags, POINT* pPoint)
 {
-    const BOOL bWindow = HasWindow(*this);
+    const BOOL bWindow = HasOwnerWindow();
     if (bWindow && !g_bClassCursorKnown)
     {
         g_hClassCursor = (HCURSOR)::GetClassLongPtr(m_pOwnerWnd->m_hWnd, GCLP_HCURSOR);
@@ -231,22 +218,20 @@ int CZKGridEngine::ClampDragPoint(POINT* pPoint, int* pRow, int* pCol)
 
     // The first non-fixed visible row and column always sit at the visible
     // index after the fixed ones.
-    const ZKExtent* pFirstRow = RowExtent(*this, m_nFixedRows);
-    const ZKExtent* pFirstCol = ColExtent(*this, m_nFixedCols);
-    const ZKExtent* pLastRow = RowExtent(*this, m_nVisibleRows - 1);
-    const ZKExtent* pLastCol = ColExtent(*this, m_nVisibleCols - 1);
-    const int nTopEdge = pFirstRow != NULL ? pFirstRow->nStart : m_rcGrid.bottom;
-    const int nLeftEdge = pFirstCol != NULL ? pFirstCol->nStart : m_rcGrid.right;
+    const BOOL bDataRows = m_nVisibleRows > m_nFixedRows;
+    const BOOL bDataCols = m_nVisibleCols > m_nFixedCols;
+    const int nTopEdge = bDataRows ? RowExtentAt(m_nFixedRows).nStart : m_rcGrid.bottom;
+    const int nLeftEdge = bDataCols ? ColExtentAt(m_nFixedCols).nStart : m_rcGrid.right;
     int nRightLimit = rcClient.right;
-    if (pLastCol != NULL && pLastCol->nEnd < nRightLimit)
-        nRightLimit = pLastCol->nEnd;
+    if (m_nVisibleCols > 0)
+        nRightLimit = std::min(nRightLimit, ColExtentAt(m_nVisibleCols - 1).nEnd);
     int nBottomLimit = rcClient.bottom;
-    if (pLastRow != NULL && pLastRow->nEnd < nBottomLimit)
-        nBottomLimit = pLastRow->nEnd;
-    const int nFirstDataRow = m_nVisibleRows > m_nFixedRows ? VisibleIndexToRow(*this, m_nFixedRows) : -1;
-    const int nFirstDataCol = m_nVisibleCols > m_nFixedCols ? VisibleIndexToCol(*this, m_nFixedCols) : -1;
-    const int nLastRow = m_nVisibleRows > 0 ? VisibleIndexToRow(*this, m_nVisibleRows - 1) : -1;
-    const int nLastCol = m_nVisibleCols > 0 ? VisibleIndexToCol(*this, m_nVisibleCols - 1) : -1;
+    if (m_nVisibleRows > 0)
+        nBottomLimit = std::min(nBottomLimit, RowExtentAt(m_nVisibleRows - 1).nEnd);
+    const int nFirstDataRow = bDataRows ? VisibleIndexToRow(*this, m_nFixedRows) : -1;
+    const int nFirstDataCol = bDataCols ? VisibleIndexToCol(*this, m_nFixedCols) : -1;
+    const int nLastRow = m_nVisibleRows > 0 ? LastVisibleRow() : -1;
+    const int nLastCol = m_nVisibleCols > 0 ? LastVisibleCol() : -1;
 
     int nHorz = 0;
     int nVert = 0;
@@ -299,7 +284,7 @@ int CZKGridEngine::ClampDragPoint(POINT* pPoint, int* pRow, int* pCol)
 
 void CZKGridEngine::StartAutoScroll(int nCode)
 {
-    if (!HasWindow(*this))
+    if (!HasOwnerWindow())
         return;
     CScrollBar* pVert = GetGridScrollBar(SB_VERT);
     CScrollBar* pHorz = GetGridScrollBar(SB_HORZ);
@@ -399,14 +384,14 @@ void CZKGridEngine::ExtendSelectionDrag(UINT nFlags, POINT* pPoint)
                 RECT rcRows = {rcOld.left, rcNew.top, rcOld.right, rcNew.bottom};
                 SetRangeRect(&rcRows, nIndex);
                 OnSelectionRangeChanged((RECT*)m_selRanges[nIndex], nIndex);
-                if (HasWindow(*this))
+                if (HasOwnerWindow())
                     m_pOwnerWnd->UpdateWindow();
             }
             OnCurrentRowChanging(&m_nCurrentRow, &m_nCurrentCol, &rcNew, nIndex);
             SetRangeRect(&rcNew, nIndex);
             OnSelectionRangeChanged((RECT*)m_selRanges[nIndex], nIndex);
         }
-        if (HasWindow(*this))
+        if (HasOwnerWindow())
             m_pOwnerWnd->UpdateWindow();
     }
 }
@@ -452,7 +437,7 @@ void CZKGridEngine::DragSelectRows(UINT nFlags, POINT* pPoint)
         m_nCurrentRow = nRow;
         TrimDragRows(nRow, nAnchor);
     }
-    if (HasWindow(*this))
+    if (HasOwnerWindow())
         m_pOwnerWnd->UpdateWindow();
 }
 
@@ -473,7 +458,7 @@ void CZKGridEngine::DragMoveCurrentRow(UINT nFlags, POINT* pPoint)
     InvertFocusCell();
     m_nCurrentRow = nRow;
     InvertFocusCell();
-    if (HasWindow(*this))
+    if (HasOwnerWindow())
         m_pOwnerWnd->UpdateWindow();
 }
 
@@ -495,7 +480,7 @@ void CZKGridEngine::DragSelectSingleRow(UINT nFlags, POINT* pPoint)
     m_nCurrentCol = -1;
     SelectSingleRow(nRow, 2);
     m_bShowCurrentFrame = bFrame;
-    if (HasWindow(*this))
+    if (HasOwnerWindow())
         m_pOwnerWnd->UpdateWindow();
 }
 
@@ -514,7 +499,7 @@ void CZKGridEngine::TrackColumnWidth(POINT* pPoint)
     }
 
     CZKGridDC dc(this);
-    if (HasWindow(*this))
+    if (HasOwnerWindow())
     {
         // The line is drawn by inversion: the previous one goes first.
         if (m_ptLastTrack.x != 0)
@@ -550,7 +535,7 @@ void CZKGridEngine::TrackRowHeight(POINT* pPoint)
     }
 
     CZKGridDC dc(this);
-    if (HasWindow(*this))
+    if (HasOwnerWindow())
     {
         if (m_ptLastTrack.y != 0)
             InvertTrackingLine(dc, 0, m_ptLastTrack.y, m_rcGrid.right, m_ptLastTrack.y + 2);

@@ -13,11 +13,6 @@ namespace
 // A right column or bottom row that means "to the last one".
 const int kToEnd = 0x7FFFFFFE;
 
-BOOL HasWindow(const CZKGridEngine& e)
-{
-    return e.m_pOwnerWnd != NULL && e.m_pOwnerWnd->m_hWnd != NULL;
-}
-
 BOOL IsPlaceholder(const RECT& rc)
 {
     return rc.left == -1 && rc.top == -1 && rc.right == -1 && rc.bottom == -1;
@@ -63,7 +58,7 @@ int CZKGridEngine::GetFirstDataCol() const
 void CZKGridEngine::ScrollRowIntoView(int nRow, int nMode)
 {
     // Fixed and frozen rows never scroll away.
-    if (nMode == 2 || nRow < m_nFixedRows + m_nFrozenRows || !HasWindow(*this))
+    if (nMode == 2 || nRow < m_nFixedRows + m_nFrozenRows || !HasOwnerWindow())
         return;
     if (nMode == 1 || RowToVisibleIndex(nRow) == -1)
         OnGridVScroll(SB_THUMBPOSITION, nRow, GetGridScrollBar(SB_VERT));
@@ -71,7 +66,7 @@ void CZKGridEngine::ScrollRowIntoView(int nRow, int nMode)
 
 void CZKGridEngine::ScrollColIntoView(int nCol, int nMode)
 {
-    if (nMode == 2 || nCol < m_nFixedCols + m_nFrozenCols || !HasWindow(*this))
+    if (nMode == 2 || nCol < m_nFixedCols + m_nFrozenCols || !HasOwnerWindow())
         return;
     if (nMode == 1 || ColToVisibleIndex(nCol) == -1)
         OnGridHScroll(SB_THUMBPOSITION, nCol, GetGridScrollBar(SB_HORZ));
@@ -100,9 +95,7 @@ void CZKGridEngine::InvertCurrentFrame(CDC* pDC)
 void CZKGridEngine::RefreshCurrentCell(int nRow, int nCol, UINT nFlags, int nVertMode, int nHorzMode)
 {
     // Leaving the old cell: its entry may be refused, and then nothing moves.
-    const int nVisRow = m_nCurrentRow >= 0 ? RowToVisibleIndex(m_nCurrentRow) : -1;
-    const int nVisCol = m_nCurrentCol >= 0 ? ColToVisibleIndex(m_nCurrentCol) : -1;
-    CZKGridCellObject* pOld = nVisRow >= 0 && nVisCol >= 0 ? GetCellObjectAt(nVisRow, nVisCol) : NULL;
+    CZKGridCellObject* pOld = GetCellObjectAt(m_nCurrentRow, m_nCurrentCol);
     if (pOld != NULL)
     {
         const BOOL bWasEditing = m_bEditing || pOld->IsEditing();
@@ -124,7 +117,7 @@ void CZKGridEngine::RefreshCurrentCell(int nRow, int nCol, UINT nFlags, int nVer
                 pOld->OnSetCellFocus();
                 return;
             }
-            if (HasWindow(*this))
+            if (HasOwnerWindow())
             {
                 m_pOwnerWnd->SetFocus();
                 if (bWasEditing)
@@ -140,7 +133,7 @@ void CZKGridEngine::RefreshCurrentCell(int nRow, int nCol, UINT nFlags, int nVer
         ClearSelectionRanges();
         m_nCurrentRow = -1;
         m_nCurrentCol = -1;
-        if (HasWindow(*this))
+        if (HasOwnerWindow())
             m_pOwnerWnd->Invalidate(FALSE);
         return;
     }
@@ -152,7 +145,7 @@ void CZKGridEngine::RefreshCurrentCell(int nRow, int nCol, UINT nFlags, int nVer
         ToggleRowSelection(nRow, nVertMode);
     else if (s == 2)
     {
-        if (m_bShowCurrentFrame && m_nCurrentCol >= m_nFixedCols && HasWindow(*this))
+        if (m_bShowCurrentFrame && m_nCurrentCol >= m_nFixedCols && HasOwnerWindow())
         {
             CZKGridDC dc(this);
             InvertCurrentFrame(&dc);
@@ -180,7 +173,7 @@ void CZKGridEngine::SetSelectionRange(int nLeft, int nTop, int nRight, int nBott
     if (nIndex == 0 && bRedraw)
     {
         // Index 0 with redraw replaces the whole selection.
-        if (HasWindow(*this))
+        if (HasOwnerWindow())
         {
             CZKGridDC dc(this);
             for (int i = 0; i < m_selRanges.GetSize(); i++)
@@ -221,7 +214,7 @@ void CZKGridEngine::SetSelectionRange(int nLeft, int nTop, int nRight, int nBott
     m_nCurrentRow = nCurRow;
     m_nCurrentCol = nCurCol;
 
-    if (bRedraw && HasWindow(*this))
+    if (bRedraw && HasOwnerWindow())
     {
         CZKGridDC dc(this);
         InvertRange(&dc, nIndex);
@@ -298,7 +291,7 @@ void CZKGridEngine::SelectCell(int nRow, int nCol, UINT nFlags, int nVertMode, i
 
     if (!::EqualRect(&rcNew, (RECT*)m_selRanges[0]))
     {
-        if (HasWindow(*this))
+        if (HasOwnerWindow())
         {
             CZKGridDC dc(this);
             InvertRange(&dc, 0);
@@ -369,7 +362,7 @@ void CZKGridEngine::SelectCellRange(int nRow, int nCol, UINT nFlags, int nVertMo
 
     if (!::EqualRect(&rcNew, (RECT*)m_selRanges[0]) || m_selRanges.GetSize() > 1)
     {
-        const BOOL bWindow = HasWindow(*this);
+        const BOOL bWindow = HasOwnerWindow();
         std::unique_ptr<CZKGridDC> pDC(bWindow ? new CZKGridDC(this) : NULL);
         if (!bCtrl)
         {
@@ -492,7 +485,7 @@ void CZKGridEngine::SelectWholeRow(int nRow, int nIndex, BOOL bRedraw, BOOL bMak
             RECT* pRange = new RECT;
             ::SetRect(pRange, 0, nRow, nLastCol, nRow);
             const int nAdded = (int)m_selRanges.Add(pRange);
-            if (bRedraw && HasWindow(*this))
+            if (bRedraw && HasOwnerWindow())
             {
                 CZKGridDC dc(this);
                 InvertRange(&dc, nAdded);
@@ -504,7 +497,7 @@ void CZKGridEngine::SelectWholeRow(int nRow, int nIndex, BOOL bRedraw, BOOL bMak
 
     if (nIndex == 0)
     {
-        if (HasWindow(*this))
+        if (HasOwnerWindow())
         {
             CZKGridDC dc(this);
             for (int i = 0; i < m_selRanges.GetSize(); i++)
@@ -528,7 +521,7 @@ void CZKGridEngine::SelectWholeRow(int nRow, int nIndex, BOOL bRedraw, BOOL bMak
     OnCurrentRowChanging(&nRow, &m_nCurrentCol, pRange, nIndex);
     m_nCurrentRow = nRow;
     ::SetRect(pRange, 0, nRow, nLastCol, nRow);
-    if (bRedraw && HasWindow(*this))
+    if (bRedraw && HasOwnerWindow())
     {
         CZKGridDC dc(this);
         InvertRange(&dc, nIndex);
@@ -539,7 +532,7 @@ void CZKGridEngine::RemoveRowRanges(int nFirst, int nLast)
 {
     // Ranges are tested at a column that is on screen.
     const int nCol = m_nFixedCols + m_nFrozenCols > 0 ? 0 : m_nFirstVisibleCol;
-    std::unique_ptr<CZKGridDC> pDC(HasWindow(*this) ? new CZKGridDC(this) : NULL);
+    std::unique_ptr<CZKGridDC> pDC(HasOwnerWindow() ? new CZKGridDC(this) : NULL);
     for (int i = (int)m_selRanges.GetSize() - 1; i >= 0; i--)
     {
         RECT* pRange = (RECT*)m_selRanges[i];
@@ -629,7 +622,7 @@ void CZKGridEngine::TrimDragRows(int nRow, int nAnchor)
 
 void CZKGridEngine::InvalidateSelection()
 {
-    if (!HasWindow(*this))
+    if (!HasOwnerWindow())
         return;
     CZKGridDC dc(this);
     for (int i = 0; i < m_selRanges.GetSize(); i++)

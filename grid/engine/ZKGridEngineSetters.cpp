@@ -192,7 +192,7 @@ void CZKGridEngine::SetKeepScrollBars(int nValue, BOOL bRedraw, int nSheet)
         RefreshCellList(5, 0);
         RepaintNow();
         ApplyUpdateHint(this, 0, &m_rcGrid);
-        if (m_pOwnerWnd != NULL && m_pOwnerWnd->m_hWnd != NULL)
+        if (HasOwnerWindow())
             m_pOwnerWnd->UpdateWindow();
     }
 }
@@ -275,7 +275,7 @@ void CZKGridEngine::SetNumberColumns(int nValue, BOOL bRedraw, int nSheet)
     if (IsCurrentSheet(nSheet))
     {
         SetColumnCount(nValue, bRedraw, -1);
-        if (m_nFirstVisibleCol >= m_nCols && m_pOwnerWnd != NULL && m_pOwnerWnd->m_hWnd != NULL && bRedraw)
+        if (m_nFirstVisibleCol >= m_nCols && HasOwnerWindow() && bRedraw)
             OnGridHScroll(SB_THUMBPOSITION, m_nFixedCols, GetGridScrollBar(SB_HORZ));
     }
     if (bRedraw)
@@ -317,7 +317,7 @@ void CZKGridEngine::SetNumberRows(int nValue, BOOL bRedraw, int nSheet)
     if (IsCurrentSheet(nSheet))
     {
         SetRowCount(nValue, bRedraw, -1);
-        if (m_nFirstVisibleRow >= m_nRows && m_pOwnerWnd != NULL && m_pOwnerWnd->m_hWnd != NULL && bRedraw)
+        if (m_nFirstVisibleRow >= m_nRows && HasOwnerWindow() && bRedraw)
             OnGridVScroll(SB_THUMBPOSITION, m_nFixedRows, GetGridScrollBar(SB_VERT));
         if (m_bSelCols && bRedraw)
             RefreshCurrentCell(-1, -1, 0, 0, 0);
