@@ -269,7 +269,12 @@ void CZKGridEngine::RefreshCellList(int nKind, int nArgument)
             RecalcLayout(NULL);
             bDone = heads() == V;
         }
+        // The rows moved: whatever could not follow them row by row is rebuilt.
+        if (!bDone)
+            m_bForceRebuild = TRUE;
     }
+    else if (nKind == 4)
+        m_bForceRebuild = TRUE;
     if (!bDone)
     {
         BOOL bCurrent = !m_bForceRebuild && !list.IsEmpty() && list.m_nColCount == W && list.m_nRowCount == V &&
@@ -987,7 +992,12 @@ void CZKGridEngine::InvalidateCell(int nRow, int nCol)
 {
     if (!HasOwnerWindow() || RowToVisibleIndex(nRow) == -1 || ColToVisibleIndex(nCol) == -1)
         return;
-    RECT rc = GetCellRect(nRow, nCol);
+    ZKExtent row = RowExtentAt(RowToVisibleIndex(nRow));
+    ZKExtent col = ColExtentAt(ColToVisibleIndex(nCol));
+    RECT rc = { col.nStart, row.nStart, col.nEnd, row.nEnd };
+    // A cell that covers others draws over them too.
+    RECT covered = GetCellRect(nRow, nCol);
+    ::UnionRect(&rc, &rc, &covered);
     m_pOwnerWnd->InvalidateRect(&rc, FALSE);
 }
 
