@@ -380,6 +380,8 @@ public:
     // ---- Sheets and per-sheet settings ----
     void RenameSheet(int nSheet, CString name);
     int GetCurrentSheet() const { return m_nCurrentSheet; }
+    // Copies every sheet-level property of the save and restore table.
+    static void CopySheetFields(CZKGridEngine& to, const CZKGridEngine& from);
 
     // ---- Cell-class registry and assignment ----
     POSITION RegisterCellClass(const CRuntimeClass* pRecord);
