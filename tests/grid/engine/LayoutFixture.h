@@ -10,31 +10,40 @@
 #include <string>
 #include <vector>
 
+// Gives a shown grid Fixture G's layout: 1 fixed row and column, 6 columns
+// and 10 rows (rows up to 200 are 20 px too, for tests that add rows),
+// column 0 40 px and the others 60 px, style 5; then builds its cell list.
+inline void StateGridG(CTestGridWnd& g)
+{
+    g.m_nCols = 6;
+    g.m_nRows = 10;
+    g.m_nFixedRows = g.m_nFixedCols = 1;
+    g.m_nFirstScrollRow = g.m_nFirstVisibleRow = 1;
+    g.m_nFirstScrollCol = g.m_nFirstVisibleCol = 1;
+    g.m_nSelectionStyle = 5;
+    g.m_nResizeZone = 4;
+    g.SetColumnWidth(0, 40, FALSE, 0, -1);
+    for (int col = 1; col < 6; ++col)
+        g.SetColumnWidth(col, 60, FALSE, 0, -1);
+    for (int row = 0; row < 200; ++row)
+        g.SetRowHeight(row, 20, FALSE, 0, -1);
+    if (g.m_font.GetSafeHandle() == NULL)
+    {
+        CZKGridDC dc(&g);
+        g.CreateDrawingObjects(&dc, &g.m_logFont, 0);
+    }
+    g.m_bInitialized = TRUE;
+    g.RefreshCellList(0, 0);
+}
+
 class LayoutFixture : public GridFixtureG
 {
 protected:
     void SetUp() override
     {
         GridFixtureG::SetUp();
-        if (HasFatalFailure())
-            return;
-        CTestGridWnd& g = Grid();
-        g.m_nCols = 6;
-        g.m_nRows = 10;
-        g.m_nFixedRows = g.m_nFixedCols = 1;
-        g.m_nFirstScrollRow = g.m_nFirstVisibleRow = 1;
-        g.m_nFirstScrollCol = g.m_nFirstVisibleCol = 1;
-        g.m_nSelectionStyle = 5;
-        // Rows beyond the ten are 20 px too, for the tests that add rows.
-        for (int row = 10; row < 200; ++row)
-            g.SetRowHeight(row, 20, FALSE, 0, -1);
-        if (g.m_font.GetSafeHandle() == NULL)
-        {
-            CZKGridDC dc(&g);
-            g.CreateDrawingObjects(&dc, &g.m_logFont, 0);
-        }
-        g.m_bInitialized = TRUE;
-        g.RefreshCellList(0, 0);
+        if (!HasFatalFailure())
+            StateGridG(Grid());
     }
 
     CTestGridWnd& Grid() { return *m_pGrid; }
