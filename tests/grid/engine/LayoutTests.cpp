@@ -3,6 +3,7 @@
 // scroll ranges and invalidation.
 
 #include "tests/grid/engine/LayoutFixture.h"
+#include "tests/support/grid/BareEngine.h"
 
 namespace
 {
@@ -427,4 +428,31 @@ TEST_F(LayoutTest, InvalidationCoversTheShownPartOnly)
     EXPECT_TRUE(SameRect(Rect(40, 60, 101, 220), updated([&] { g.InvalidateCells(10, 1, 90, 1, 0); })));
     EXPECT_TRUE(SameRect(Rect(100, 60, 160, 80), updated([&] { g.InvalidateCell(10, 2); })));
     EXPECT_TRUE(SameRect(Rect(0, 0, 0, 0), updated([&] { g.InvalidateCell(5, 2); })));
+}
+
+TEST_F(LayoutTest, FrameAndTextRectanglesOfACell)
+{
+    CTestGridWnd& g = Grid();
+    CZKGridDC dc(&g);
+    EXPECT_TRUE(SameRect(Rect(40, 20, 101, 41), g.GetCellFrameRect(40, 20, 100, 40, &dc)));
+    EXPECT_TRUE(SameRect(Rect(42, 22, 98, 40), g.GetCellTextRect(40, 20, 100, 40, &dc)));
+    // The current cell's frame: moved in 2 at the left and top, 1 at the right and bottom.
+    EXPECT_TRUE(SameRect(Rect(102, 42, 159, 59), g.GetVisibleCellRect(2, 2, &dc)));
+    EXPECT_TRUE(SameRect(Rect(0, 0, 0, 0), g.GetVisibleCellRect(2, 9, &dc))) << "no such column";
+    g.m_bSelCells = TRUE;
+    RECT header = g.GetVisibleCellRect(0, 2, &dc);
+    EXPECT_TRUE(::IsRectEmpty(&header)) << "a block selection clips the frame to the data area";
+}
+
+TEST(GridDC, PreparedWithTheGridFontEvenBeforeAWindowExists)
+{
+    CBareEngine engine;
+    LOGFONT lf = {};
+    lf.lfHeight = -13;
+    lstrcpyA(lf.lfFaceName, "Arial");
+    engine.m_font.CreateFontIndirect(&lf);
+    CZKGridDC dc(&engine);
+    ASSERT_TRUE(dc.m_hDC != NULL) << "the screen's DC";
+    EXPECT_EQ(engine.m_font.m_hObject, ::GetCurrentObject(dc.m_hDC, OBJ_FONT));
+    EXPECT_EQ(MM_TEXT, ::GetMapMode(dc.m_hDC));
 }

@@ -258,3 +258,21 @@ TEST(PaintRanges, ChangingARangeInvertsExactlyTheChange)
     }
     g.ClearSelectionRanges();
 }
+
+TEST_F(PaintTest, PaintingStraightFramesTheGridWhenItHasABorder)
+{
+    CTestGridWnd& g = Grid();
+    for (BOOL border : { TRUE, FALSE })
+    {
+        g.m_bBorder = border;
+        CDibSurface surface(kClientWidth, kClientHeight);
+        surface.Fill(RGB(255, 0, 0));
+        g.PaintDirect(&surface.DC());
+        // The frame runs one pixel outside the grid (0, 0, 340, 200), over the
+        // last grid line, in the DC's own pen.
+        EXPECT_EQ(border ? RGB(0, 0, 0) : g.m_crGridLine, surface.Pixel(340, 100)) << "border " << border;
+        EXPECT_EQ(RGB(255, 255, 255), surface.Pixel(350, 100)) << "border " << border;
+        EXPECT_EQ(RGB(255, 255, 255), surface.Pixel(100, 210)) << "border " << border;
+        EXPECT_EQ(0, g.m_rowMarks.GetSize());
+    }
+}
