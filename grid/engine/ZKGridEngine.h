@@ -352,6 +352,9 @@ public:
     CZKDataSource* GetDataSource() const { return m_pDataSource; }
 
     // ---- Structure editing ----
+    // While above 0, DeleteRows leaves the current cell to its caller: a
+    // deletion of several blocks sets it once, after the last block.
+    int m_nDeleteBatch = 0;
 
     // ---- Sheets and per-sheet settings ----
     void RenameSheet(int nSheet, CString name);
@@ -382,6 +385,12 @@ public:
     // ---- Clipboard transfer ----
     void BuildSelectedCellList();
     void GetSelectionText(CString& text);
+    // Set by CopyToClipboard when the selection text went onto the clipboard,
+    // so that a cut erases only what was copied.
+    BOOL m_bCopyPlacedText = FALSE;
+    // The clipboard text's memory block; tests replace them to make it fail.
+    static HGLOBAL (WINAPI* s_pfnClipboardAlloc)(UINT uFlags, SIZE_T dwBytes);
+    static LPVOID (WINAPI* s_pfnClipboardLock)(HGLOBAL hMem);
 
     // ---- OLE drag and drop ----
     void EnableOleDragDrop();
