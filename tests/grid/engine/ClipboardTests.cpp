@@ -235,7 +235,7 @@ TEST_F(ClipboardTest, CopyPutsTheSelectionTextOnTheClipboardExactly)
 
     std::string column3;
     for (int r = 1; r <= 9; ++r)
-        column3 += (r > 1 ? "\r\n" : "") + ("r" + std::to_string(r) + "c3");
+        column3 += (r > 1 ? "\r\n" : "") + Text(r, 3);
     std::string all;
     for (int r = 1; r <= 9; ++r)
         for (int c = 1; c <= 5; ++c)

@@ -138,7 +138,8 @@ TEST_F(StructureTest, InsertRowsWithAClassGivesTheNewRowsItAndMovesTheHeights)
     EXPECT_NE("CZKCheckBoxCell", ClassName(5, 2));
     EXPECT_NE("CZKCheckBoxCell", ClassName(2, 2));
     EXPECT_EQ(33, Height(5));
-    EXPECT_EQ(20, Height(3));
+    EXPECT_EQ(Grid().m_nDefRowHeight, Height(3)) << "a new row has the default height";
+    EXPECT_EQ(20, Height(2));
 }
 
 TEST_F(StructureTest, DeleteRowsPutsTheCurrentCellOnTheFirstDataCellOfTheRow)
@@ -172,6 +173,7 @@ TEST_F(StructureTest, Delete_NeverRemovesFixedRowsOrColumnsAndShrinksTheCountExa
     {
         const char* pszName;
         bool bRows;
+        int nTotal;
         int nFixed;
         int nFrozen;
         int nFirst;
@@ -180,19 +182,23 @@ TEST_F(StructureTest, Delete_NeverRemovesFixedRowsOrColumnsAndShrinksTheCountExa
         int nNewCount;
         const char* pszDataCall;
     } cases[] = {
-        {"columns past the end with frozen ones", false, 1, 2, 5, 10, TRUE, 5, "DeleteColumns(5, 5, 0)"},
-        {"rows past the end with two fixed", true, 2, 0, 8, 5, TRUE, 8, "DeleteRows(8, 2, 0)"},
-        {"rows to the end sentinel", true, 1, 0, 3, kEnd, TRUE, 3, "DeleteRows(3, 7, 0)"},
-        {"rows from the header row", true, 1, 0, 0, 3, TRUE, 8, "DeleteRows(1, 2, 0)"},
-        {"only the header row", true, 1, 0, 0, 1, FALSE, 10, NULL},
-        {"only the fixed columns", false, 2, 0, 0, 2, FALSE, 6, NULL},
-        {"no rows", true, 1, 0, 3, 0, FALSE, 10, NULL},
-        {"a negative count", false, 1, 0, 3, -1, FALSE, 6, NULL},
-        {"from past the end", true, 1, 0, 10, 1, FALSE, 10, NULL},
+        {"columns past the end with frozen ones", false, 10, 1, 2, 5, 10, TRUE, 5, "DeleteColumns(5, 5, 0)"},
+        {"rows past the end with two fixed", true, 10, 2, 0, 8, 5, TRUE, 8, "DeleteRows(8, 2, 0)"},
+        {"rows to the end sentinel", true, 10, 1, 0, 3, kEnd, TRUE, 3, "DeleteRows(3, 7, 0)"},
+        {"rows from the header row", true, 10, 1, 0, 0, 3, TRUE, 8, "DeleteRows(1, 2, 0)"},
+        {"only the header row", true, 10, 1, 0, 0, 1, FALSE, 10, NULL},
+        {"only the fixed columns", false, 10, 2, 0, 0, 2, FALSE, 10, NULL},
+        {"no rows", true, 10, 1, 0, 3, 0, FALSE, 10, NULL},
+        {"a negative count", false, 10, 1, 0, 3, -1, FALSE, 10, NULL},
+        {"from past the end", true, 10, 1, 0, 10, 1, FALSE, 10, NULL},
     };
     for (const auto& c : cases)
     {
         Reset();
+        if (c.bRows)
+            Grid().SetNumberRows(c.nTotal, FALSE, -1);
+        else
+            Grid().SetNumberColumns(c.nTotal, FALSE, -1);
         if (c.bRows)
             Grid().m_nFixedRows = c.nFixed;
         else
