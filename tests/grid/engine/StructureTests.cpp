@@ -344,3 +344,62 @@ TEST_F(StructureTest, AppendRowsToAnotherSheetUsesThatSheetsCount)
     EXPECT_EQ(10, Grid().GetRowCount());
     EXPECT_FALSE(Grid().AppendRows(NULL, 1, TRUE, 7)) << "no such sheet";
 }
+
+TEST_F(StructureTest, AnnouncesAChangeWhenItReachesTheRowsOnTheScreen)
+{
+    static const struct
+    {
+        const char* pszName;
+        int nFirstVisible;
+        int nOp;   // 0 move, 1 copy, 2 insert
+        int nFirst, nLast, nDest;
+        bool bAnnounced;
+    } cases[] = {
+        {"move with only the destination shown", 1, 0, 30, 35, 2, true},
+        {"move with only the block's last row shown", 20, 0, 10, 21, 30, true},
+        {"move wholly below the screen", 1, 0, 30, 32, 36, false},
+        {"copy below the screen", 1, 1, 30, 32, 36, false},
+        {"copy pushing the shown rows down", 20, 1, 30, 32, 5, true},
+        {"insert below the screen", 1, 2, 30, 0, 0, false},
+        {"insert above the screen moves what it shows", 20, 2, 5, 0, 0, true},
+    };
+    for (const auto& c : cases)
+    {
+        Reset();
+        Grid().SetNumberRows(40, FALSE, -1);
+        Grid().m_nFirstVisibleRow = c.nFirstVisible;
+        Grid().m_bForceRebuild = TRUE;
+        Grid().RepaintNow();
+        int nChanges = Grid().m_nStructureChanges;
+        BOOL bResult = c.nOp == 0   ? Grid().MoveRows(c.nFirst, c.nLast, c.nDest, 0, -1)
+                       : c.nOp == 1 ? Grid().CopyRows(c.nFirst, c.nLast, c.nDest, 0, -1)
+                                    : Grid().InsertRows(NULL, c.nFirst, 2, TRUE, -1);
+        ASSERT_TRUE(bResult) << c.pszName;
+        EXPECT_EQ(c.bAnnounced, Grid().m_nStructureChanges > nChanges) << c.pszName;
+    }
+}
+
+TEST_F(StructureTest, DeletingTheRowsOnTheScreenScrollsBackToTheNewLastRow)
+{
+    static const struct
+    {
+        int nFirstVisible;
+        int nFirst;
+        int nNewFirstVisible;
+    } cases[] = {
+        {30, 30, 29},
+        {30, 25, 24},
+        {30, 35, 30},
+        {1, 1, 1},   // never into the header row
+    };
+    for (const auto& c : cases)
+    {
+        Reset();
+        Grid().SetNumberRows(40, FALSE, -1);
+        Grid().m_nFirstVisibleRow = c.nFirstVisible;
+        Grid().RepaintNow();
+        ASSERT_TRUE(Grid().DeleteRows(c.nFirst, kEnd, TRUE, -1)) << c.nFirst;
+        EXPECT_EQ(c.nFirst, Grid().GetRowCount()) << c.nFirst;
+        EXPECT_EQ(c.nNewFirstVisible, Grid().GetFirstVisibleRow()) << c.nFirst;
+    }
+}
