@@ -585,6 +585,17 @@ public:
     CString  m_strFalse;
     CBitmap  m_bitmap;
 
+    // ---- Grid windows ----
+    // The id of "GCOLostFocus" that the window registered and its cells post.
+    UINT     m_nMsgLostFocus = 0;
+    // Whether a window that takes the focus is still the grid's own: the
+    // grid window, a descendant, or a registered popup of one of its cells
+    // (a drop list, a popup grid: top-level windows) or its descendant.
+    BOOL IsWindowInsideGrid(HWND hWnd) const;
+    void RegisterCellPopup(HWND hWnd);
+    void UnregisterCellPopup(HWND hWnd);
+    CPtrArray m_cellPopups;             // HWND
+
 private:
     CZKGridEngine(const CZKGridEngine&) = delete;
     CZKGridEngine& operator=(const CZKGridEngine&) = delete;
