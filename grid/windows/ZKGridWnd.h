@@ -60,6 +60,8 @@ protected:
     afx_msg void OnCellListSelChange() { RouteListSelChange(); }
     afx_msg void OnCellButtonClicked() { RouteButtonNotify(1); }
     afx_msg void OnCellButtonDoubleClicked() { RouteButtonNotify(2); }
+    afx_msg void OnCellAccept() { RouteModifyButton(IDC_ZK_MODBTN_ACCEPT); }
+    afx_msg void OnCellDelete() { RouteModifyButton(IDC_ZK_MODBTN_DELETE); }
     afx_msg LRESULT OnControlCell(WPARAM wParam, LPARAM lParam) { return RouteControlCell(wParam, lParam); }
     afx_msg LRESULT OnLostFocusMsg(WPARAM wParam, LPARAM lParam) { return RouteLostFocus(wParam, lParam); }
     afx_msg LRESULT OnSetColWidthMsg(WPARAM wParam, LPARAM lParam) { return RouteSetColWidth(wParam, lParam); }
@@ -117,6 +119,10 @@ const AFX_MSGMAP* PASCAL CZKGridWnd<TBase>::GetThisMessageMap()
         ON_LBN_SELCHANGE(IDC_ZK_CELL_LIST, OnCellListSelChange)
         ON_BN_CLICKED(IDC_ZK_CELL_BUTTON, OnCellButtonClicked)
         ON_BN_DOUBLECLICKED(IDC_ZK_CELL_BUTTON, OnCellButtonDoubleClicked)
+        ON_BN_CLICKED(IDC_ZK_MODBTN_ACCEPT, OnCellAccept)
+        ON_BN_DOUBLECLICKED(IDC_ZK_MODBTN_ACCEPT, OnCellAccept)
+        ON_BN_CLICKED(IDC_ZK_MODBTN_DELETE, OnCellDelete)
+        ON_BN_DOUBLECLICKED(IDC_ZK_MODBTN_DELETE, OnCellDelete)
         ON_REGISTERED_MESSAGE(s_msgControlCell, OnControlCell)
         ON_REGISTERED_MESSAGE(s_msgLostFocus, OnLostFocusMsg)
         ON_REGISTERED_MESSAGE(CZKGridEngine::s_msgSetColWidth, OnSetColWidthMsg)

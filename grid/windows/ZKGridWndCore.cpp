@@ -560,6 +560,16 @@ void CZKGridWndCore::RouteButtonNotify(int nSlot)
         pCell->OnControlNotify2();
 }
 
+void CZKGridWndCore::RouteModifyButton(UINT nID)
+{
+    if (!InputAllowed() || m_pControlCell == NULL || ::GetDlgItem(m_pHostWnd->m_hWnd, (int)nID) == NULL)
+        return;
+    if (nID == IDC_ZK_MODBTN_ACCEPT)
+        m_pControlCell->OnControlAccept();
+    else
+        m_pControlCell->OnControlDelete();
+}
+
 // ---- registered messages ----
 
 LRESULT CZKGridWndCore::RouteControlCell(WPARAM, LPARAM)

@@ -84,6 +84,7 @@ protected:
     void RouteComboNotify(int nSlot);
     void RouteListSelChange();
     void RouteButtonNotify(int nSlot);
+    void RouteModifyButton(UINT nID);
     LRESULT RouteControlCell(WPARAM wParam, LPARAM lParam);
     LRESULT RouteLostFocus(WPARAM wParam, LPARAM lParam);
     LRESULT RouteSetColWidth(WPARAM wParam, LPARAM lParam);
