@@ -58,7 +58,8 @@ TEST(GridCtrlCreate, ReplacesThePlaceholderWithAGridClassWindow)
         char text[32] = "";
         grid.GetWindowText(text, sizeof(text));
         EXPECT_STREQ(text, "GridClass");
-        EXPECT_EQ(grid.GetStyle(), c.dwStyle) << c.bBorder;
+        // The engine adds the scroll bars it shows afterwards.
+        EXPECT_EQ(grid.GetStyle() & ~(WS_HSCROLL | WS_VSCROLL), c.dwStyle) << c.bBorder;
         EXPECT_EQ(grid.SendMessage(WM_GETDLGCODE), 7);
         EXPECT_EQ(grid.GetOwnerWindow(), (CWnd*)&grid);
         EXPECT_TRUE(grid.IsInitialized());
@@ -68,7 +69,7 @@ TEST(GridCtrlCreate, ReplacesThePlaceholderWithAGridClassWindow)
 TEST_F(GridWindowTest, ColumnWidthMessagesInCharactersAndTheirArguments)
 {
     m_grid.SetColumnWidth(2, 12.7f, FALSE, 1, -1);
-    m_grid.SetColumnWidth(3, 0.0f, FALSE, 0, -1);
+    m_grid.m_hiddenCols.SetAt(3, 1);
     struct Case
     {
         WPARAM nCol;

@@ -1,6 +1,4 @@
 #include "tests/grid/windows/GridFixture.h"
-#include "grid/cells/ZKEditCell.h"
-#include "grid/cells/ZKHeaderCell.h"
 #include "grid/data/ZKCellSettings.h"
 #include "grid/engine/ZKGridCellObject.h"
 #include "grid/res/GridRes.h"
@@ -46,14 +44,17 @@ void GridWindowTest::SetUp()
     m_grid.SetDataSource(&m_data);
     m_grid.SetColumnCount(6, FALSE, -1);
     m_grid.SetRowCount(10, FALSE, -1);
-    m_grid.SetDefaultCellClass(RUNTIME_CLASS(CZKEditCell), FALSE);
-    m_grid.SetRowsCellClassLive(0, 0, RUNTIME_CLASS(CZKHeaderCell), FALSE);
-    m_grid.SetColumnsCellClassLive(0, 0, RUNTIME_CLASS(CZKHeaderCell), FALSE);
+    m_grid.SetDefaultCellObjectName("CZKEditCell", -1);
+    m_grid.SetRowsCellObject(0, 0, "CZKHeaderCell", -1);
+    m_grid.SetColumnsCellObject(0, 0, "CZKHeaderCell", -1);
     m_grid.SetColumnWidth(0, 40.0f, FALSE, 0, -1);
     for (int c = 1; c < 6; ++c)
         m_grid.SetColumnWidth(c, 60.0f, FALSE, 0, -1);
     for (int r = 0; r < 10; ++r)
         m_grid.SetRowHeight(r, 20.0f, FALSE, 0, -1);
+    // The sheet was saved before the grid set its fixed rows and columns.
+    if (CZKGridSettings* pSettings = m_grid.GetSheetGridSettings(-1))
+        m_grid.SaveGridSettings(pSettings);
     m_grid.Redraw();
     m_grid.UpdateWindow();
     PumpMessages();
@@ -80,7 +81,7 @@ void GridWindowTest::SetText(int nRow, int nCol, const char* text)
 
 void GridWindowTest::SetColumnClass(int nCol, CRuntimeClass* pClass)
 {
-    m_grid.SetColumnsCellClassLive(nCol, nCol, pClass, FALSE);
+    m_grid.SetColumnsCellObject(nCol, nCol, pClass->m_lpszClassName, -1);
     m_grid.Redraw();
     PumpMessages();
 }
