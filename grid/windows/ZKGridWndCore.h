@@ -38,6 +38,8 @@ public:
     void SetDataSource(CZKDataSource* pDataSource) override;
     void CreateSheetSettings(CZKDataSource* pDataSource) override;
     void SetHeaderColumnWidths() override;
+    // A rebuilt cell list deletes the cell that took the press.
+    void RefreshCellList(int nKind, int nArgument) override;
 
     // The answer to WM_GETDLGCODE: every key, also inside a dialog.
     virtual UINT GetDlgCode();
@@ -95,11 +97,11 @@ protected:
     // The cell a control notification is meant for: the control's own cell
     // when it knows one, else the cell under its top-left corner.
     CZKGridCellObject* CellOfControl(HWND hWndControl);
-    // A rebuilt cell list deletes the cell that took the press.
-    void RefreshCellList(int nKind, int nArgument) override;
-
     CWnd* m_pHostWnd;
     ZKGridRouting m_routing;
+
+public:
+    // Window state kept beside the engine's, public as the engine's is.
     // The cell object that took the last left-button press.
     CZKGridCellObject* m_pMouseDownCell;
     // A drag's offset from the pressed cell to its range's top left.

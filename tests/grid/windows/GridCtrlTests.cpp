@@ -221,3 +221,66 @@ TEST_F(GridWindowTest, CtrlShortcutsActOnTheSelectionOrOnTheFocusedEditor)
     EXPECT_EQ(Text(2, 2), "") << "the grid's cells are left alone";
     PostKey(hEditor, VK_ESCAPE);
 }
+
+namespace
+{
+// Answers every drag request as told and remembers where it was asked.
+class CRecordingDragHook : public CZKGridDragHook
+{
+public:
+    explicit CRecordingDragHook(BOOL bStart) : m_bStart(bStart) {}
+    BOOL StartDrag(int x, int y) override
+    {
+        m_asked.push_back({ x, y });
+        return m_bStart;
+    }
+    BOOL m_bStart;
+    std::vector<POINT> m_asked;
+};
+} // namespace
+
+TEST_F(GridWindowTest, PressOnASelectedCellAsksTheDragHookFirst)
+{
+    for (BOOL bStart : { TRUE, FALSE })
+    {
+        MakeCurrent(2, 2);
+        m_grid.m_bAllowDrag = TRUE;
+        CRecordingDragHook* pHook = new CRecordingDragHook(bStart);
+        CZKGridDragHook* pOld = m_grid.m_pDragHook;
+        m_grid.m_pDragHook = pHook;
+        POINT pt = CellCentre(2, 2);
+        m_grid.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+        ASSERT_EQ(pHook->m_asked.size(), 1u) << bStart;
+        EXPECT_EQ(pHook->m_asked[0].x, pt.x);
+        EXPECT_EQ(pHook->m_asked[0].y, pt.y);
+        // Only a refused drag lets the cell see the press.
+        EXPECT_EQ(m_grid.m_pMouseDownCell == CellObject(2, 2), !bStart) << bStart;
+        m_grid.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(pt.x, pt.y));
+        m_grid.m_pDragHook = pOld;
+        delete pHook;
+        if (Editor() != NULL)
+            PostKey(Editor(), VK_ESCAPE);
+    }
+}
+
+TEST_F(GridWindowTest, InPlaceControlsTakeTheirCellsColours)
+{
+    MakeCurrent(2, 2);
+    PostChar(m_grid.m_hWnd, 'c');
+    HWND hEditor = Editor();
+    ASSERT_NE(hEditor, (HWND)NULL);
+    CZKGridCellObject* pCell = CellObject(2, 2);
+    pCell->m_crBack = RGB(10, 20, 30);
+    pCell->m_crText = RGB(200, 100, 50);
+    HDC hDC = ::GetDC(hEditor);
+    HBRUSH hBrush = (HBRUSH)m_grid.SendMessage(WM_CTLCOLOREDIT, (WPARAM)hDC, (LPARAM)hEditor);
+    EXPECT_EQ(::GetBkColor(hDC), RGB(10, 20, 30));
+    EXPECT_EQ(::GetTextColor(hDC), RGB(200, 100, 50));
+    LOGBRUSH lb = {};
+    ASSERT_TRUE(::GetObject(hBrush, sizeof(lb), &lb));
+    EXPECT_EQ(lb.lbColor, RGB(10, 20, 30));
+    // Buttons keep the system's answer.
+    EXPECT_NE((HBRUSH)m_grid.SendMessage(WM_CTLCOLORBTN, (WPARAM)hDC, (LPARAM)hEditor), hBrush);
+    ::ReleaseDC(hEditor, hDC);
+    PostKey(hEditor, VK_ESCAPE);
+}
