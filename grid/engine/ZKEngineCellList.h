@@ -32,6 +32,11 @@ public:
     int m_nFirstRow;
     int m_nFirstCol;
     CPtrArray m_rowHeads;   // POSITION of each list row's first cell
+
+protected:
+    // One row of cells before the node at pos (at the end for NULL); answers
+    // the position of its first cell.
+    POSITION MakeRow(int nListRow, POSITION pos);
 };
 
 class CZKEngineCellList : public CZKCellList

@@ -75,6 +75,12 @@ public:
     // Draws one side's line of the given style between two corners.
     void DrawBorderSide(CDC* pDC, int nSide, const POINT* pCorners);
     void DrawDoubleSide(CDC* pDC, int nSide, const POINT* pCorners);
+    // The fixed counts of the current sheet (its settings, else the engine's).
+    int FixedRowCount() const;
+    int FixedColCount() const;
+    // A font of the cell's own style members for that device.
+    CFont* MakeFont(CDC* pDC);
+    BOOL IsSharedFontObject(const CFont* pFont) const;
 
     // ---- State ----
     CZKGridEngine* m_pEngine;

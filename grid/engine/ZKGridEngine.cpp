@@ -242,64 +242,21 @@ void CZKGridEngine::CopyFrom(const CZKGridEngine& source)
 {
     if (&source == this)
         return;
+    // The sheet-level properties go through the table that saving and
+    // restoring a sheet use, so a copy shows the same grid.
+    CopySheetFields(*this, source);
     m_pDataSource = source.m_pDataSource;
     m_nCurrentSheet = source.m_nCurrentSheet;
     m_nMapMode = source.m_nMapMode;
-    m_nCols = source.m_nCols;
-    m_nRows = source.m_nRows;
-    m_nFixedCols = source.m_nFixedCols;
-    m_nFixedRows = source.m_nFixedRows;
-    m_nFrozenCols = source.m_nFrozenCols;
-    m_nFrozenRows = source.m_nFrozenRows;
-    m_bBorder = source.m_bBorder;
-    m_nFirstScrollCol = source.m_nFirstScrollCol;
-    m_nFirstScrollRow = source.m_nFirstScrollRow;
-    m_bShowCurrentFrame = source.m_bShowCurrentFrame;
-    m_bShowSelection = source.m_bShowSelection;
     m_nVisibleRows = source.m_nVisibleRows;
     m_nVisibleCols = source.m_nVisibleCols;
     m_nCursorId = source.m_nCursorId;
-    m_nCurrentCol = source.m_nCurrentCol;
-    m_nCurrentRow = source.m_nCurrentRow;
-
     ClearSelectionRanges();
     ClearSelectedCells();
     CopyRects(m_selRanges, source.m_selRanges);
-
-    m_nDefRowHeight = source.m_nDefRowHeight;
-    m_nDefColWidth = source.m_nDefColWidth;
-    m_fDefRowHeightPts = source.m_fDefRowHeightPts;
-    m_fDefColWidthChars = source.m_fDefColWidthChars;
-    m_nSizeUnitMode = source.m_nSizeUnitMode;
-    m_nFirstVisibleCol = source.m_nFirstVisibleCol;
-    m_nFirstVisibleRow = source.m_nFirstVisibleRow;
-    m_bLiveThumbTrack = source.m_bLiveThumbTrack;
-    m_bSplitterSync = source.m_bSplitterSync;
     m_hCustomCursor = source.m_hCustomCursor;
-    m_bAllowRowSelect = source.m_bAllowRowSelect;
-    m_bAllowColSelect = source.m_bAllowColSelect;
-    m_bAllowRowResize = source.m_bAllowRowResize;
-    m_bAllowColResize = source.m_bAllowColResize;
-    m_nKeepScrollBars = source.m_nKeepScrollBars;
-    m_bRecordMode = source.m_bRecordMode;
     m_bEntryRejected = source.m_bEntryRejected;
-    m_bVertScrollBar = source.m_bVertScrollBar;
-    m_bHorzScrollBar = source.m_bHorzScrollBar;
-    m_bFitColumns = source.m_bFitColumns;
-    m_crGridLine = source.m_crGridLine;
-    m_crText = source.m_crText;
-    m_crReserved = source.m_crReserved;
-    m_crBack = source.m_crBack;
-    m_logFont = source.m_logFont;
-    m_nFocusOption = source.m_nFocusOption;
-    m_bShowGridLines = source.m_bShowGridLines;
     m_pDocument = source.m_pDocument;
-    m_nFontPointSize = source.m_nFontPointSize;
-    m_nVertGridLineWidth = source.m_nVertGridLineWidth;
-    m_nHorzGridLineWidth = source.m_nHorzGridLineWidth;
-    m_nResizeZone = source.m_nResizeZone;
-    m_crHeader = source.m_crHeader;
-    m_nSelectionStyle = source.m_nSelectionStyle;
     m_strSampleText = source.m_strSampleText;
     m_strColumnAlphabet = source.m_strColumnAlphabet;
     m_strTrue = source.m_strTrue;

@@ -275,8 +275,9 @@ public:
     RECT GetVisibleCellRect(int nRow, int nCol, CDC* pDC);
     void PreparePrinterDC(CDC* pDC);
     RECT GetRangeRect(CDC* pDC, int nIndex);
-    int GetRowSpan(const RECT* pRange, CDC* pDC);
-    int GetColumnSpan(const RECT* pRange, CDC* pDC);
+    // The pixel span {start, end} of a range; {0, 0} when it is not shown.
+    ZKExtent GetRowSpan(const RECT* pRange, CDC* pDC);
+    ZKExtent GetColumnSpan(const RECT* pRange, CDC* pDC);
     void SetRangeRect(const RECT* pRange, int nIndex);
     void InvertAllRanges();
     void InvertFocusCell();
@@ -293,6 +294,23 @@ public:
     int ColToVisibleIndex(int nCol);
     // Prepares a device context of the owner window (mapping mode, grid font).
     void PrepareDC(CDC* pDC);
+    // The extent at a visible index; {0, 0} for an index not laid out.
+    ZKExtent RowExtentAt(int nIndex) const;
+    ZKExtent ColExtentAt(int nIndex) const;
+    // The rows and columns of the last visible index.
+    int LastVisibleRow() const;
+    int LastVisibleCol() const;
+    BOOL HasOwnerWindow() const;
+    // Helpers of painting, selection drawing and invalidation.
+    void SetRowMarks();
+    RECT PaintClip(CDC* pDC, RECT* pFirstClip);
+    void PaintCells(CDC* pDraw, CDC* pTarget, const RECT& clip);
+    void FillStrips(CDC* pDC, const RECT& client);
+    BOOL EnsureOffscreenBitmap(CDC* pTarget, const RECT& client);
+    ZKExtent RangeSpan(BOOL bRows, int nFirst, int nLast);
+    BOOL ClampInvalidSpan(BOOL bRows, int& nFirst, int& nLast);
+    void InvalidateLines(BOOL bRows, int nFirst, int nLast);
+    BOOL BlockEdges(BOOL bRows, int nFirst, int nLast, int& nLow, int& nHigh);
 
     // ---- Row heights, column widths, hidden rows and columns ----
     float GetRowHeight(int nRow, int nUnits, int nSheet);
@@ -308,6 +326,12 @@ public:
     BOOL IsColumnLocked(int nCol, int nSheet);
     // Applies a font to the sheet (and the live font when it is current).
     void ApplyFont(const LOGFONT* pLogFont, BOOL bRedraw, int nPointSize, int nSheet);
+    // -1 and the current sheet's index address the live copy.
+    BOOL IsCurrentSheet(int nSheet) const { return nSheet == -1 || nSheet == m_nCurrentSheet; }
+    // The default sizes still unknown, from the metrics of a prepared DC.
+    void RecalcDefaultSizes(CDC* pDC);
+    // The default sizes a newly selected font gives.
+    void DeriveDefaultSizes(CDC* pDC, int& nRowPixels, int& nColPixels, float& fRowPoints, float& fColChars);
 
     // ---- Grid property setters ----
     void SetRecordMode(BOOL bValue, BOOL bRedraw, int nSheet);
@@ -356,6 +380,8 @@ public:
     // ---- Sheets and per-sheet settings ----
     void RenameSheet(int nSheet, CString name);
     int GetCurrentSheet() const { return m_nCurrentSheet; }
+    // Copies every sheet-level property of the save and restore table.
+    static void CopySheetFields(CZKGridEngine& to, const CZKGridEngine& from);
 
     // ---- Cell-class registry and assignment ----
     POSITION RegisterCellClass(const CRuntimeClass* pRecord);
@@ -510,6 +536,10 @@ public:
     int      m_nSavedDefRowHeight;  // during printing
     int      m_nSavedDefColWidth;
     BOOL     m_bInitialized;
+    CWordArray m_rowMarks;          // one per visible row, only while painting
+    // The fixed and frozen counts the cell list was built for.
+    int      m_nListRowBand = -1;
+    int      m_nListColBand = -1;
 
     // ---- Cell objects ----
     CZKEngineCellList m_cellList;

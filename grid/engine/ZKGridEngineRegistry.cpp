@@ -228,6 +228,27 @@ BOOL CZKGridEngine::SetDefaultCellObjectName(CString name, int nSheet)
     return TRUE;
 }
 
+namespace
+{
+// How far a row or column assignment reaches into single cells: the grid's
+// count of the sheet or the data's extent, whichever is larger (cell
+// settings may lie beyond the cells that hold data).
+int SheetExtent(CZKGridEngine* pEngine, CZKDataSource* pDataSource, int nSheet, BOOL bRows)
+{
+    int n = bRows ? pDataSource->GetRowCount(nSheet) : pDataSource->GetColCount(nSheet);
+    int nGrid = 0;
+    if (CZKGridSettings* pSettings = pEngine->GetSheetGridSettings(nSheet))
+        nGrid = bRows ? pSettings->m_nRows : pSettings->m_nCols;
+    if (nSheet == pEngine->m_nCurrentSheet)
+    {
+        const int nLive = bRows ? pEngine->m_nRows : pEngine->m_nCols;
+        if (nLive > nGrid)
+            nGrid = nLive;
+    }
+    return n > nGrid ? n : nGrid;
+}
+}
+
 BOOL CZKGridEngine::SetRowsCellObject(int nFirst, int nLast, CString className, int nSheet)
 {
     void* entry = NULL;
@@ -246,7 +267,7 @@ BOOL CZKGridEngine::SetRowsCellObject(int nFirst, int nLast, CString className, 
         pRow->m_settings.SetCellObjectName(className);
         SetRowSettings(nRow, &pRow, nResolved);
         // A row's class replaces the classes of its single cells.
-        const int nCols = m_pDataSource->GetColCount(nResolved);
+        const int nCols = SheetExtent(this, m_pDataSource, nResolved, FALSE);
         for (int nCol = 0; nCol < nCols; nCol++)
             if (CZKCellSettings* pCell = GetCellSettings(nRow, nCol, nResolved))
                 pCell->m_dwMask &= ~(DWORD)CZKCellSettings::maskCellClass;
@@ -274,7 +295,7 @@ BOOL CZKGridEngine::SetColumnsCellObject(int nFirst, int nLast, CString classNam
         CZKColumnSettings* pColumn = pStored != NULL ? pStored : new CZKColumnSettings;
         pColumn->m_settings.SetCellObjectName(className);
         SetColumnSettings(nCol, &pColumn, nResolved);
-        const int nRows = m_pDataSource->GetRowCount(nResolved);
+        const int nRows = SheetExtent(this, m_pDataSource, nResolved, TRUE);
         for (int nRow = 0; nRow < nRows; nRow++)
             if (CZKCellSettings* pCell = GetCellSettings(nRow, nCol, nResolved))
                 pCell->m_dwMask &= ~(DWORD)CZKCellSettings::maskCellClass;
