@@ -267,6 +267,18 @@ public:
     void SetRecordStateLocal(int nState, int nSubState);
     void GetRecordStateLocal(int* pState, int* pSubState);
     void SetRecordRowLocal(int nRow);
+    // The first row (column) after the fixed ones that is on screen: the
+    // first frozen one, else the first visible one.
+    int GetFirstDataRow() const;
+    int GetFirstDataCol() const;
+    void ScrollRowIntoView(int nRow, int nMode);
+    void ScrollColIntoView(int nCol, int nMode);
+    // Inverts range nIndex or the current-cell frame where painting draws them.
+    void InvertRange(CDC* pDC, int nIndex);
+    void InvertCurrentFrame(CDC* pDC);
+    // Removes every range holding a row of first..last at a shown column.
+    void RemoveRowRanges(int nFirst, int nLast);
+    void DeselectAllRows();
 
     // ---- Layout, scrolling and painting ----
     void RecalcMetrics(CDC* pDC);
