@@ -76,7 +76,7 @@ CZKGridCellObject* VisibleCellObject(CZKGridEngine& e, int nRow, int nCol)
 {
     if (nRow < 0 || nCol < 0)
         return NULL;
-    return e.GetCellObjectAt(e.RowToVisibleIndex(nRow), e.ColToVisibleIndex(nCol));
+    return e.GetCellObjectAt(nRow, nCol);
 }
 
 void EndCurrentCellEdit(CZKGridEngine& e)
