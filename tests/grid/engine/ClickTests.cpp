@@ -92,6 +92,14 @@ TEST_F(ClickTest, ReleaseOnTheCurrentCellReportsTheClick)
     Press(Centre(2, 2));
     Release(Centre(2, 4));   // released elsewhere
     EXPECT_TRUE(Grid().m_hooks.empty());
+
+    // Whole rows: a release anywhere in the current row is a click on it.
+    Reset();
+    m_pGrid->SetStyleFlags(2, FALSE, -1);
+    Press(Centre(5, 3));
+    Release(Centre(5, 4));
+    expected = {"Clicked(5, 3)"};
+    EXPECT_EQ(expected, Grid().m_hooks);
 }
 
 TEST_F(ClickTest, DoubleClickReportsTheCellUnderThePoint)

@@ -176,3 +176,19 @@ TEST_F(ScrollTest, KeysScrollTowardsARowOrColumnThatIsNotShown)
         EXPECT_EQ(c.hook, hooks) << c.name;
     }
 }
+
+TEST_F(ScrollTest, EnterScrollsOneLineTowardsTheNewRowWithoutFixedRows)
+{
+    // The row tested is the new one: with no fixed rows a test of the old row
+    // would never scroll, and the new row would jump to the top instead.
+    m_pGrid->m_nFixedRows = 0;
+    m_pGrid->m_nFirstScrollRow = m_pGrid->m_nFirstVisibleRow = 0;
+    ResizeClient(kClientWidth, 130);
+    m_pGrid->m_bForceRebuild = TRUE;
+    m_pGrid->RepaintNow();
+    Click(POINT{130, 125});
+    ASSERT_TRUE(SameCell({6, 2}, Current()));
+    Key(VK_RETURN);
+    EXPECT_TRUE(SameCell({7, 2}, Current()));
+    EXPECT_EQ(1, m_pGrid->GetFirstVisibleRow());
+}
