@@ -3,7 +3,7 @@
 void GridFixtureG::SetUp()
 {
     m_pData.reset(new CRecordingDataSource);
-    m_pGrid.reset(new CTestGridWnd);
+    m_pGrid.reset(MakeGrid());
     ASSERT_TRUE(m_pGrid->CreateShown(kClientWidth, kClientHeight));
     CTestGridWnd& grid = *m_pGrid;
     grid.SetDataSource(m_pData.get());

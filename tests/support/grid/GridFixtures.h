@@ -20,6 +20,8 @@ protected:
 
     void SetUp() override;
     void TearDown() override;
+    // The window the fixture shows; a test may make one of a derived class.
+    virtual CTestGridWnd* MakeGrid() { return new CTestGridWnd; }
 
     CMessageBoxRecorder m_boxes;
     std::unique_ptr<CRecordingDataSource> m_pData;
