@@ -388,6 +388,9 @@ public:
     CZKDataSource* GetDataSource() const { return m_pDataSource; }
 
     // ---- Structure editing ----
+    // While above 0, DeleteRows leaves the current cell to its caller: a
+    // deletion of several blocks sets it once, after the last block.
+    int m_nDeleteBatch = 0;
 
     // ---- Sheets and per-sheet settings ----
     void RenameSheet(int nSheet, CString name);
@@ -420,6 +423,12 @@ public:
     // ---- Clipboard transfer ----
     void BuildSelectedCellList();
     void GetSelectionText(CString& text);
+    // Set by CopyToClipboard when the selection text went onto the clipboard,
+    // so that a cut erases only what was copied.
+    BOOL m_bCopyPlacedText = FALSE;
+    // The clipboard text's memory block; tests replace them to make it fail.
+    static HGLOBAL (WINAPI* s_pfnClipboardAlloc)(UINT uFlags, SIZE_T dwBytes);
+    static LPVOID (WINAPI* s_pfnClipboardLock)(HGLOBAL hMem);
 
     // ---- OLE drag and drop ----
     void EnableOleDragDrop();
@@ -626,6 +635,17 @@ public:
     CString  m_strTrue;
     CString  m_strFalse;
     CBitmap  m_bitmap;
+
+    // ---- Grid windows ----
+    // The id of "GCOLostFocus" that the window registered and its cells post.
+    UINT     m_nMsgLostFocus = 0;
+    // Whether a window that takes the focus is still the grid's own: the
+    // grid window, a descendant, or a registered popup of one of its cells
+    // (a drop list, a popup grid: top-level windows) or its descendant.
+    BOOL IsWindowInsideGrid(HWND hWnd) const;
+    void RegisterCellPopup(HWND hWnd);
+    void UnregisterCellPopup(HWND hWnd);
+    CPtrArray m_cellPopups;             // HWND
 
 private:
     CZKGridEngine(const CZKGridEngine&) = delete;

@@ -73,25 +73,6 @@ void WalkCells(CZKCellList& list, const RECT& clip, const RECT& grid, Visit visi
             pos = list.GetRowHead(++nListRow);
     }
 }
-
-// Inverts what lies inside both rectangles' union but not in both: the
-// change between two selection rectangles, whatever their shapes.
-void InvertDifference(CDC* pDC, const RECT& a, const RECT& b, const RECT& grid)
-{
-    HRGN rgnA = ::CreateRectRgnIndirect(&a);
-    HRGN rgnB = ::CreateRectRgnIndirect(&b);
-    HRGN rgnGrid = ::CreateRectRgnIndirect(&grid);
-    ::CombineRgn(rgnA, rgnA, rgnB, RGN_XOR);
-    ::CombineRgn(rgnA, rgnA, rgnGrid, RGN_AND);
-    // Regions are in device units.
-    POINT org;
-    ::GetWindowOrgEx(pDC->m_hDC, &org);
-    ::OffsetRgn(rgnA, -org.x, -org.y);
-    ::InvertRgn(pDC->m_hDC, rgnA);
-    ::DeleteObject(rgnA);
-    ::DeleteObject(rgnB);
-    ::DeleteObject(rgnGrid);
-}
 }
 
 // ---- Visible indexes and extents ----
@@ -269,7 +250,12 @@ void CZKGridEngine::RefreshCellList(int nKind, int nArgument)
             RecalcLayout(NULL);
             bDone = heads() == V;
         }
+        // The rows moved: whatever could not follow them row by row is rebuilt.
+        if (!bDone)
+            m_bForceRebuild = TRUE;
     }
+    else if (nKind == 4)
+        m_bForceRebuild = TRUE;
     if (!bDone)
     {
         BOOL bCurrent = !m_bForceRebuild && !list.IsEmpty() && list.m_nColCount == W && list.m_nRowCount == V &&
@@ -807,7 +793,9 @@ void CZKGridEngine::SetRangeRect(const RECT* pRange, int nIndex)
     }
     // The change is not one rectangle (grown in both directions, or moved):
     // the larger one inverted whole would leave the other's pixels wrong.
-    InvertDifference(&dc, oldRect, newRect, m_rcGrid);
+    // Both inverted give exactly the change, the overlap inverted twice.
+    InvertSelectionRect(&dc, &oldRect, 0);
+    InvertSelectionRect(&dc, &newRect, 0);
 }
 
 void CZKGridEngine::InvertSelectionRect(CDC* pDC, const RECT* pRect, int nFlag)
@@ -987,7 +975,12 @@ void CZKGridEngine::InvalidateCell(int nRow, int nCol)
 {
     if (!HasOwnerWindow() || RowToVisibleIndex(nRow) == -1 || ColToVisibleIndex(nCol) == -1)
         return;
-    RECT rc = GetCellRect(nRow, nCol);
+    ZKExtent row = RowExtentAt(RowToVisibleIndex(nRow));
+    ZKExtent col = ColExtentAt(ColToVisibleIndex(nCol));
+    RECT rc = { col.nStart, row.nStart, col.nEnd, row.nEnd };
+    // A cell that covers others draws over them too.
+    RECT covered = GetCellRect(nRow, nCol);
+    ::UnionRect(&rc, &rc, &covered);
     m_pOwnerWnd->InvalidateRect(&rc, FALSE);
 }
 
