@@ -4,6 +4,7 @@
 
 #include "tests/support/grid/DibSurface.h"
 #include "tests/support/grid/GridFixtures.h"
+#include "tests/support/grid/HookRecordingGrid.h"
 #include "grid/engine/ZKGridCellObject.h"
 #include "grid/engine/ZKGridDC.h"
 #include <string>
@@ -37,6 +38,8 @@ IMPLEMENT_DYNCREATE(CRefusingCell, CZKGridCellObject)
 class SelectionG : public GridFixtureG
 {
 protected:
+    CTestGridWnd* MakeGrid() override { return new CHookRecordingGrid; }
+
     void SetUp() override
     {
         GridFixtureG::SetUp();
@@ -411,4 +414,89 @@ TEST_F(SelectionG, TheSelectionIsTheInversionOfAPaintWithoutItAndASecondInversio
             if (selected.Pixel(x, y) != plain.Pixel(x, y))
                 nDiffer++;
     EXPECT_EQ(0, nDiffer);
+}
+
+TEST_F(SelectionG, PlainCellStyleMovesHeaderClicksIntoTheDataArea)
+{
+    m_pGrid->SetStyleFlags(1, FALSE, -1);
+    struct Case
+    {
+        int nRow, nCol;
+        const char* pszRange;
+        const char* pszCurrent;
+    };
+    static const Case cases[] = {
+        {4, 3, "(3,4,3,4)", "4,3"},
+        {0, 3, "(3,1,3,1)", "1,3"},
+        {5, 0, "(1,5,1,5)", "5,1"},
+        {0, 0, "(1,1,1,1)", "1,1"},
+        {7, 2, "(2,7,2,7)", "7,2"},
+    };
+    for (const Case& c : cases)
+    {
+        Click(c.nRow, c.nCol, MK_SHIFT);  // Shift means nothing in this style
+        EXPECT_EQ(c.pszRange, Ranges()) << c.nRow << "," << c.nCol;
+        EXPECT_EQ(c.pszCurrent, Current()) << c.nRow << "," << c.nCol;
+    }
+    // A click inside another range leaves everything as it is.
+    m_pGrid->SetSelectionRange(1, 1, 2, 2, 7, 2, 1, FALSE);
+    Click(1, 1);
+    EXPECT_EQ("(2,7,2,7)(1,1,2,2)", Ranges());
+    EXPECT_EQ("7,2", Current());
+}
+
+TEST_F(SelectionG, ScrollModesBringTheNewCurrentRowToTheTop)
+{
+    CHookRecordingGrid& grid = static_cast<CHookRecordingGrid&>(*m_pGrid);
+    grid.SetNumberRows(40, FALSE, -1);
+    grid.m_nFirstVisibleRow = 5;  // rows 1 to 4 scrolled off
+    grid.RefreshCellList(0, 0);
+    struct Case
+    {
+        int nRow, nMode;
+        size_t nScrolls;
+        int nTo;
+    };
+    static const Case cases[] = {
+        {2, 0, 1, 2}, {6, 0, 0, 0}, {6, 1, 1, 6}, {2, 2, 0, 0},
+        {0, 1, 1, 5},  // a header click lands on the first visible row
+    };
+    for (const Case& c : cases)
+    {
+        grid.m_scrollCalls.clear();
+        grid.RefreshCurrentCell(c.nRow, 3, 0, c.nMode, 2);
+        const std::string name = "row " + std::to_string(c.nRow) + " mode " + std::to_string(c.nMode);
+        ASSERT_EQ(c.nScrolls, grid.m_scrollCalls.size()) << name;
+        if (c.nScrolls != 0)
+        {
+            EXPECT_TRUE(grid.m_scrollCalls[0].bVertical) << name;
+            EXPECT_EQ((UINT)SB_THUMBPOSITION, grid.m_scrollCalls[0].nCode) << name;
+            EXPECT_EQ(c.nTo, grid.m_scrollCalls[0].nPosition) << name;
+        }
+        grid.m_nFirstVisibleRow = 5;
+        grid.RefreshCellList(0, 0);
+    }
+    grid.m_scrollCalls.clear();
+    grid.RefreshCurrentCell(6, 3, 0, 2, 1);
+    ASSERT_EQ(1u, grid.m_scrollCalls.size());
+    EXPECT_FALSE(grid.m_scrollCalls[0].bVertical);
+    EXPECT_EQ(3, grid.m_scrollCalls[0].nPosition);
+}
+
+TEST_F(SelectionG, InvalidateSelectionCoversEveryRange)
+{
+    HWND hWnd = m_pGrid->m_hWnd;
+    Click(2, 2);
+    m_pGrid->SetSelectionRange(4, 6, 5, 8, 2, 2, 1, FALSE);
+    ::ValidateRect(hWnd, NULL);
+    m_pGrid->InvalidateSelection();
+    RECT rcUpdate;
+    ASSERT_TRUE(::GetUpdateRect(hWnd, &rcUpdate, FALSE));
+    CZKGridDC dc(m_pGrid.get());
+    RECT rcWant;
+    RECT rc0 = m_pGrid->GetRangeRect(&dc, 0);
+    RECT rc1 = m_pGrid->GetRangeRect(&dc, 1);
+    ::UnionRect(&rcWant, &rc0, &rc1);
+    EXPECT_EQ(Str(rcWant), Str(rcUpdate));
+    ::ValidateRect(hWnd, NULL);
 }
