@@ -11,7 +11,7 @@ namespace
 class HitTestG : public GridFixtureG
 {
 protected:
-    CTestGridWnd* MakeGrid() override { return new CHookRecordingGrid; }
+    CTestGridWnd* NewGrid() override { return new CHookRecordingGrid; }
 
     void SetUp() override
     {

@@ -38,7 +38,7 @@ IMPLEMENT_DYNCREATE(CRefusingCell, CZKGridCellObject)
 class SelectionG : public GridFixtureG
 {
 protected:
-    CTestGridWnd* MakeGrid() override { return new CHookRecordingGrid; }
+    CTestGridWnd* NewGrid() override { return new CHookRecordingGrid; }
 
     void SetUp() override
     {

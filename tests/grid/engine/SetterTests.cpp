@@ -30,7 +30,7 @@ std::string Ranges(const CPtrArray& ranges)
 class SettersG : public GridFixtureG
 {
 protected:
-    CTestGridWnd* MakeGrid() override { return new CHookRecordingGrid; }
+    CTestGridWnd* NewGrid() override { return new CHookRecordingGrid; }
 
     void SetUp() override
     {
