@@ -2,6 +2,7 @@
 #include "framework/ui/Controls.h"
 #include "framework/ui/DataExchange.h"
 #include "framework/ui/FrameWnd.h"
+#include "framework/ui/Ole.h"
 #include "framework/ui/WinApp.h"
 #include <new>
 #include <set>
@@ -55,11 +56,11 @@ BEGIN_MESSAGE_MAP(CWnd, CCmdTarget)
     ON_WM_NCDESTROY()
 END_MESSAGE_MAP()
 
-CWnd::CWnd() : m_hWnd(NULL), m_pfnSuper(NULL)
+CWnd::CWnd() : m_hWnd(NULL), m_pfnSuper(NULL), m_pDropTarget(NULL)
 {
 }
 
-CWnd::CWnd(HWND hWndConstant) : m_hWnd(hWndConstant), m_pfnSuper(NULL)
+CWnd::CWnd(HWND hWndConstant) : m_hWnd(hWndConstant), m_pfnSuper(NULL), m_pDropTarget(NULL)
 {
 }
 
@@ -387,6 +388,10 @@ BOOL PASCAL CWnd::WalkPreTranslateTree(HWND hWndStop, MSG* pMsg)
 
 void CWnd::OnNcDestroy()
 {
+    // OLE must let go of the window while it is still one.
+    if (m_pDropTarget != NULL)
+        m_pDropTarget->Revoke();
+    m_pDropTarget = NULL;
     WNDPROC pfnWndProc = (WNDPROC)::GetWindowLongPtr(m_hWnd, GWLP_WNDPROC);
     Default();
     // Give the window its own procedure back unless someone subclassed it after us.
@@ -592,11 +597,55 @@ void CWnd::CenterWindow(CWnd* pAlternateOwner)
     ::SetWindowPos(m_hWnd, NULL, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+HWND CWnd::ScrollBarWindow(int& nBar) const
+{
+    if (nBar == SB_HORZ || nBar == SB_VERT)
+    {
+        if (CScrollBar* pBar = GetScrollBarCtrl(nBar))
+        {
+            nBar = SB_CTL;
+            return pBar->m_hWnd;
+        }
+    }
+    return m_hWnd;
+}
+
+int CWnd::GetScrollPos(int nBar) const
+{
+    HWND hWnd = ScrollBarWindow(nBar);
+    return ::GetScrollPos(hWnd, nBar);
+}
+
+int CWnd::SetScrollPos(int nBar, int nPos, BOOL bRedraw)
+{
+    HWND hWnd = ScrollBarWindow(nBar);
+    return ::SetScrollPos(hWnd, nBar, nPos, bRedraw);
+}
+
+void CWnd::GetScrollRange(int nBar, LPINT lpMinPos, LPINT lpMaxPos) const
+{
+    HWND hWnd = ScrollBarWindow(nBar);
+    ::GetScrollRange(hWnd, nBar, lpMinPos, lpMaxPos);
+}
+
+void CWnd::SetScrollRange(int nBar, int nMinPos, int nMaxPos, BOOL bRedraw)
+{
+    HWND hWnd = ScrollBarWindow(nBar);
+    ::SetScrollRange(hWnd, nBar, nMinPos, nMaxPos, bRedraw);
+}
+
 BOOL CWnd::GetScrollInfo(int nBar, LPSCROLLINFO lpScrollInfo, UINT nMask)
 {
     lpScrollInfo->cbSize = sizeof(*lpScrollInfo);
     lpScrollInfo->fMask = nMask;
-    return ::GetScrollInfo(m_hWnd, nBar, lpScrollInfo);
+    HWND hWnd = ScrollBarWindow(nBar);
+    return ::GetScrollInfo(hWnd, nBar, lpScrollInfo);
+}
+
+BOOL CWnd::SetScrollInfo(int nBar, LPSCROLLINFO lpScrollInfo, BOOL bRedraw)
+{
+    HWND hWnd = ScrollBarWindow(nBar);
+    return ::SetScrollInfo(hWnd, nBar, lpScrollInfo, bRedraw);
 }
 
 int CWnd::GetScrollLimit(int nBar)

@@ -1,4 +1,6 @@
 #pragma once
+// The cells of the fixed rows and columns: a raised grey face with the
+// header's caption. A header cell never edits.
 
 #include "grid/engine/ZKGridCellObject.h"
 
@@ -6,5 +8,12 @@ class CZKHeaderCell : public CZKGridCellObject
 {
     DECLARE_DYNCREATE(CZKHeaderCell)
 public:
-    CZKHeaderCell() {}
+    CZKHeaderCell();
+
+    void DrawBackground(CDC* pDC, RECT* pFrame) override;
+    void DrawText(CDC* pDC, int nRow, int nCol, RECT* pFrame, RECT* pText) override;
+    void LoadSettings() override;
+
+protected:
+    BOOL GridLinesShown();
 };

@@ -678,6 +678,8 @@ void CSheet::Serialize(CArchive& ar)
 
     CReadEntries columns(&DiscardCellMap);
     DWORD nCols = (DWORD)ReadInt(ar);
+    // A column entry is at least its number and its cell count.
+    ar.CheckAvailable((ULONGLONG)nCols * 8);
     for (DWORD i = 0; i < nCols; i++)
     {
         int col = ReadInt(ar);

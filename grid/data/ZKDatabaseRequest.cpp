@@ -102,6 +102,8 @@ void CZKDatabaseRequest::Serialize(CArchive& ar)
     ClearParams();
     DWORD count;
     ar >> count;
+    // A parameter is at least an object tag.
+    ar.CheckAvailable((ULONGLONG)count * 2);
     for (DWORD i = 0; i < count; ++i)
     {
         CObject* param = ReadOwnedObject(ar, RUNTIME_CLASS(CZKParamInfo));

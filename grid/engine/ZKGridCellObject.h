@@ -56,6 +56,9 @@ public:
     virtual void OnControlNotify1();
     virtual void OnControlNotify2();
     virtual void OnControlNotify3();
+    // A modify-button cell's ACCEPT and DELETE buttons (28126, 28127).
+    virtual void OnControlAccept() {}
+    virtual void OnControlDelete() {}
 
     // ---- Used by the cell types ----
     // The cell's rectangle in grid client coordinates, grown over a covered

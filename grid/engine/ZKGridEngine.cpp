@@ -20,6 +20,18 @@ void FreeRects(CPtrArray& rects)
     rects.RemoveAll();
 }
 
+// From the module that holds the program's resources, like the bitmap
+// (the core string loader reads the executable's own).
+BOOL LoadResourceString(CString& text, UINT nID)
+{
+    char szBuffer[512];
+    const int n = ::LoadStringA(AfxGetResourceHandle(), nID, szBuffer, sizeof(szBuffer));
+    if (n <= 0)
+        return FALSE;
+    text = CString(szBuffer, n);
+    return TRUE;
+}
+
 void CopyRects(CPtrArray& to, const CPtrArray& from)
 {
     for (INT_PTR i = 0; i < from.GetSize(); i++)
@@ -34,8 +46,9 @@ CZKGridEngine::CZKGridEngine()
     m_pDataSource = NULL;
 
     // Loading stops at the first resource that is missing; one box says so.
-    BOOL bLoaded = m_strSampleText.LoadString(IDS_ZK_SAMPLE_TEXT) && m_strColumnAlphabet.LoadString(IDS_ZK_ALPHABET) &&
-                   m_strTrue.LoadString(IDS_ZK_TRUE) && m_strFalse.LoadString(IDS_ZK_FALSE) &&
+    BOOL bLoaded = LoadResourceString(m_strSampleText, IDS_ZK_SAMPLE_TEXT) &&
+                   LoadResourceString(m_strColumnAlphabet, IDS_ZK_ALPHABET) &&
+                   LoadResourceString(m_strTrue, IDS_ZK_TRUE) && LoadResourceString(m_strFalse, IDS_ZK_FALSE) &&
                    m_bitmap.LoadBitmap(IDB_ZK_ENGINE);
     if (!bLoaded)
         AfxMessageBox("Unable to load Zelkor resources. Make sure grid is included in your projects resource file.",

@@ -267,6 +267,18 @@ public:
     void SetRecordStateLocal(int nState, int nSubState);
     void GetRecordStateLocal(int* pState, int* pSubState);
     void SetRecordRowLocal(int nRow);
+    // The first row (column) after the fixed ones that is on screen: the
+    // first frozen one, else the first visible one.
+    int GetFirstDataRow() const;
+    int GetFirstDataCol() const;
+    void ScrollRowIntoView(int nRow, int nMode);
+    void ScrollColIntoView(int nCol, int nMode);
+    // Inverts range nIndex or the current-cell frame where painting draws them.
+    void InvertRange(CDC* pDC, int nIndex);
+    void InvertCurrentFrame(CDC* pDC);
+    // Removes every range holding a row of first..last at a shown column.
+    void RemoveRowRanges(int nFirst, int nLast);
+    void DeselectAllRows();
 
     // ---- Layout, scrolling and painting ----
     void RecalcMetrics(CDC* pDC);
@@ -376,6 +388,9 @@ public:
     CZKDataSource* GetDataSource() const { return m_pDataSource; }
 
     // ---- Structure editing ----
+    // While above 0, DeleteRows leaves the current cell to its caller: a
+    // deletion of several blocks sets it once, after the last block.
+    int m_nDeleteBatch = 0;
 
     // ---- Sheets and per-sheet settings ----
     void RenameSheet(int nSheet, CString name);
@@ -408,6 +423,12 @@ public:
     // ---- Clipboard transfer ----
     void BuildSelectedCellList();
     void GetSelectionText(CString& text);
+    // Set by CopyToClipboard when the selection text went onto the clipboard,
+    // so that a cut erases only what was copied.
+    BOOL m_bCopyPlacedText = FALSE;
+    // The clipboard text's memory block; tests replace them to make it fail.
+    static HGLOBAL (WINAPI* s_pfnClipboardAlloc)(UINT uFlags, SIZE_T dwBytes);
+    static LPVOID (WINAPI* s_pfnClipboardLock)(HGLOBAL hMem);
 
     // ---- OLE drag and drop ----
     void EnableOleDragDrop();
@@ -614,6 +635,17 @@ public:
     CString  m_strTrue;
     CString  m_strFalse;
     CBitmap  m_bitmap;
+
+    // ---- Grid windows ----
+    // The id of "GCOLostFocus" that the window registered and its cells post.
+    UINT     m_nMsgLostFocus = 0;
+    // Whether a window that takes the focus is still the grid's own: the
+    // grid window, a descendant, or a registered popup of one of its cells
+    // (a drop list, a popup grid: top-level windows) or its descendant.
+    BOOL IsWindowInsideGrid(HWND hWnd) const;
+    void RegisterCellPopup(HWND hWnd);
+    void UnregisterCellPopup(HWND hWnd);
+    CPtrArray m_cellPopups;             // HWND
 
 private:
     CZKGridEngine(const CZKGridEngine&) = delete;

@@ -411,3 +411,123 @@ TEST_F(WndTest, ApplicationReplacesTheExceptionReport_ButCreationStillFails)
     EXPECT_EQ("CMemoryException 2", app.m_reports[1]);
     EXPECT_EQ(0u, m_boxes.Boxes().size());
 }
+
+namespace
+{
+// Stands its own scroll-bar controls in for its bars, as the tab strip does.
+class CBarOwnerWnd : public CWnd
+{
+public:
+    CScrollBar m_wndHorz;
+    CScrollBar m_wndVert;
+    CScrollBar* m_pHScrollBar = NULL;
+    UINT m_nHScrollCode = (UINT)-1;
+
+    BOOL CreateWithBars()
+    {
+        if (!CreateEx(0, AfxRegisterWndClass(0), "bars", WS_POPUP | WS_HSCROLL | WS_VSCROLL, 0, 0, 300, 200,
+                      NULL, NULL))
+            return FALSE;
+        return m_wndHorz.Create(WS_CHILD | WS_VISIBLE | SBS_HORZ, CRect(0, 150, 200, 166), this, 1) &&
+               m_wndVert.Create(WS_CHILD | WS_VISIBLE | SBS_VERT, CRect(250, 0, 266, 140), this, 2);
+    }
+    CScrollBar* GetScrollBarCtrl(int nBar) const override
+    {
+        if (nBar == SB_HORZ)
+            return const_cast<CScrollBar*>(&m_wndHorz);
+        return nBar == SB_VERT ? const_cast<CScrollBar*>(&m_wndVert) : NULL;
+    }
+
+protected:
+    afx_msg void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
+    {
+        m_nHScrollCode = nSBCode;
+        m_pHScrollBar = pScrollBar;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CBarOwnerWnd, CWnd)
+    ON_WM_HSCROLL()
+END_MESSAGE_MAP()
+}
+
+TEST_F(WndTest, ScrollWrappersUseTheBarControlTheWindowNames)
+{
+    CBarOwnerWnd wnd;
+    ASSERT_TRUE(wnd.CreateWithBars());
+    struct Case
+    {
+        const char* name;
+        int nBar;
+        CScrollBar* pBar;
+    } cases[] = {
+        { "horizontal", SB_HORZ, &wnd.m_wndHorz },
+        { "vertical", SB_VERT, &wnd.m_wndVert },
+    };
+    for (const Case& c : cases)
+    {
+        wnd.SetScrollRange(c.nBar, 0, 50, FALSE);
+        SCROLLINFO page = { sizeof(page), SIF_PAGE, 0, 0, 11 };
+        wnd.SetScrollInfo(c.nBar, &page, FALSE);
+        wnd.SetScrollPos(c.nBar, 7, FALSE);
+
+        int nMin = -1, nMax = -1;
+        c.pBar->GetScrollRange(&nMin, &nMax);
+        EXPECT_EQ(0, nMin) << c.name;
+        EXPECT_EQ(50, nMax) << c.name;
+        EXPECT_EQ(7, c.pBar->GetScrollPos()) << c.name;
+        EXPECT_EQ(7, wnd.GetScrollPos(c.nBar)) << c.name;
+        wnd.GetScrollRange(c.nBar, &nMin, &nMax);
+        EXPECT_EQ(50, nMax) << c.name;
+        SCROLLINFO info;
+        ASSERT_TRUE(wnd.GetScrollInfo(c.nBar, &info, SIF_ALL)) << c.name;
+        EXPECT_EQ(11u, info.nPage) << c.name;
+        EXPECT_EQ(40, wnd.GetScrollLimit(c.nBar)) << c.name;
+        EXPECT_EQ(0, ::GetScrollPos(wnd.m_hWnd, c.nBar)) << c.name << ": the window's own bar is left alone";
+    }
+}
+
+TEST_F(WndTest, HScrollFromABarControl_BringsItsPermanentObject)
+{
+    CBarOwnerWnd wnd;
+    ASSERT_TRUE(wnd.CreateWithBars());
+    wnd.ShowWindow(SW_SHOWNA);
+    wnd.m_wndHorz.SetScrollRange(0, 10, FALSE);
+    // A click on the right arrow: the bar's own loop runs until the button-up.
+    LPARAM lArrow = MAKELPARAM(195, 8);
+    wnd.m_wndHorz.PostMessage(WM_LBUTTONDOWN, MK_LBUTTON, lArrow);
+    wnd.m_wndHorz.PostMessage(WM_LBUTTONUP, 0, lArrow);
+    MSG msg;
+    while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE))
+        ::DispatchMessage(&msg);
+    EXPECT_EQ(&wnd.m_wndHorz, wnd.m_pHScrollBar);
+    EXPECT_NE((UINT)-1, wnd.m_nHScrollCode);
+}
+
+TEST_F(WndTest, RegisterWndClass_GivesOneClassForEqualParameters)
+{
+    HCURSOR hArrow = ::LoadCursor(NULL, IDC_ARROW);
+    HCURSOR hCross = ::LoadCursor(NULL, IDC_CROSS);
+    std::string first = AfxRegisterWndClass(CS_DBLCLKS, hArrow);
+    EXPECT_EQ(first, AfxRegisterWndClass(CS_DBLCLKS, hArrow));
+    struct Case
+    {
+        const char* name;
+        std::string other;
+    } cases[] = {
+        { "another style", AfxRegisterWndClass(0, hArrow) },
+        { "another cursor", AfxRegisterWndClass(CS_DBLCLKS, hCross) },
+        { "a background", AfxRegisterWndClass(CS_DBLCLKS, hArrow, (HBRUSH)::GetStockObject(WHITE_BRUSH)) },
+    };
+    for (const Case& c : cases)
+        EXPECT_NE(first, c.other) << c.name;
+
+    // A class cursor changed through one window is the class's: every window of it sees it.
+    CWnd one, two;
+    ASSERT_TRUE(one.CreateEx(0, AfxRegisterWndClass(CS_DBLCLKS, hArrow), "one", WS_POPUP, 0, 0, 10, 10, NULL, NULL));
+    ASSERT_TRUE(two.CreateEx(0, AfxRegisterWndClass(CS_DBLCLKS, hArrow), "two", WS_POPUP, 0, 0, 10, 10, NULL, NULL));
+    ::SetClassLongPtr(one.m_hWnd, GCLP_HCURSOR, (LONG_PTR)hCross);
+    EXPECT_EQ((LONG_PTR)hCross, ::GetClassLongPtr(two.m_hWnd, GCLP_HCURSOR));
+    ::SetClassLongPtr(one.m_hWnd, GCLP_HCURSOR, (LONG_PTR)hArrow);
+}

@@ -194,3 +194,24 @@ TEST(GridEngine, CopyFromGivesIndependentRangesAndLeavesTheLayoutWidths)
     ASSERT_TRUE(copy.GetDefaultCellClass() != NULL);
     EXPECT_STREQ("CZKGridCellObject", copy.GetDefaultCellClass()->m_lpszClassName);
 }
+
+TEST(GridEngine, MissingResourcesAreReportedOnceAndConstructionGoesOn)
+{
+    CMessageBoxRecorder boxes;
+    HINSTANCE hPrevious = AfxGetResourceHandle();
+    // A module that holds none of the grid's resources.
+    AfxSetResourceHandle(::GetModuleHandle("kernel32.dll"));
+    {
+        CBareEngine engine;
+        AfxSetResourceHandle(hPrevious);
+        ASSERT_EQ(1u, boxes.Boxes().size());
+        EXPECT_EQ("Unable to load Zelkor resources. Make sure grid is included in your projects resource file.",
+                  boxes.Boxes()[0].text);
+        EXPECT_TRUE(engine.m_strSampleText.IsEmpty());
+        EXPECT_TRUE(engine.m_strFalse.IsEmpty());
+        EXPECT_TRUE(engine.m_bitmap.GetSafeHandle() == NULL);
+        EXPECT_EQ(100, engine.GetRowCount()) << "construction goes on";
+        EXPECT_EQ(15, engine.GetRegisteredClassCount());
+    }
+    AfxSetResourceHandle(hPrevious);
+}

@@ -21,6 +21,10 @@ public:
 
     int m_nRepaints = 0;
 
+    // Counts the structure-changed hook: a changed screen announces itself there.
+    void OnStructureChanged(CZKGridEngine* pSender, int nFlag) override { m_nStructureChanges++; }
+    int m_nStructureChanges = 0;
+
 protected:
     afx_msg void OnPaint();
     afx_msg BOOL OnEraseBkgnd(CDC* pDC) { return TRUE; }
