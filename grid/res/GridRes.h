@@ -1,3 +1,4 @@
 #pragma once
 // Resource ids of the grid library. Each area keeps its ids in a header of
 // its own, included here, so that every resource script sees all of them.
+#include "grid/res/TabsRes.h"
