@@ -1,6 +1,9 @@
 #include "app/TarnellDoc.h"
 
+#include "grid/data/ArchiveFields.h"
 #include "grid/data/ZKHierarchyMap.h"
+
+#include <memory>
 
 IMPLEMENT_DYNCREATE(CTarnellDoc, CDocument)
 
@@ -55,9 +58,16 @@ void CTarnellDoc::Serialize(CArchive& ar)
     else
     {
         // The archive deletes an object whose reading fails, so the current
-        // map stays until a whole new one is there.
-        CZKHierarchyMap* pMap = static_cast<CZKHierarchyMap*>(ar.ReadObject(RUNTIME_CLASS(CZKHierarchyMap)));
-        ReplaceProjectMap(pMap != NULL ? pMap : new CZKHierarchyMap);
+        // map stays until a whole new one is there. A file read in part would
+        // be written back as that part at the next save: one holding a body
+        // of a version not known here, or anything after the map, is refused.
+        std::unique_ptr<CZKHierarchyMap> pMap;
+        {
+            ZKArchive::CRefuseUnknownVersions refuse(ar);
+            pMap.reset(static_cast<CZKHierarchyMap*>(ar.ReadObject(RUNTIME_CLASS(CZKHierarchyMap))));
+            ZKArchive::CheckAtEnd(ar);
+        }
+        ReplaceProjectMap(pMap != NULL ? pMap.release() : new CZKHierarchyMap);
         m_bMapRead = TRUE;
     }
 }

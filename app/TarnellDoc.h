@@ -24,6 +24,7 @@ public:
     BOOL OnOpenDocument(LPCTSTR lpszPathName) override;
     // Stores the map as one archived object; loading takes a map (or a class
     // derived from it) and replaces the current one only once it is read.
+    // A body of an unknown version or bytes after the map refuse the file.
     void Serialize(CArchive& ar) override;
 
 protected:

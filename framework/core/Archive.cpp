@@ -19,8 +19,12 @@ CArchive::CArchive(CFile* pFile, UINT nMode, int nBufSize, void* lpBuf)
       m_nLastPage(0), m_pLastIndexes(NULL), m_pLastClass(NULL), m_nLastClassIndex(0), m_pStoreBlocks(NULL),
       m_nStoreBlocksLeft(0), m_nMapCount(1), m_nFileLeft(0), m_bFileLeftKnown(FALSE)
 {
+    // A caller's buffer below the minimum is not used: the archive would write past it.
     if (nBufSize < 128)
+    {
         nBufSize = 128;
+        lpBuf = NULL;
+    }
     m_nBufSize = (UINT)nBufSize;
     m_bUserBuf = lpBuf != NULL;
     m_lpBufStart = m_bUserBuf ? (BYTE*)lpBuf : new BYTE[m_nBufSize];

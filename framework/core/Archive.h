@@ -23,7 +23,8 @@ public:
         bNoFlushOnDelete = 2
     };
 
-    // The file stays open after Close; its owner closes it.
+    // The file stays open after Close; its owner closes it. A buffer of the
+    // caller's smaller than 128 bytes is not used (the archive takes its own).
     CArchive(CFile* pFile, UINT nMode, int nBufSize = 4096, void* lpBuf = NULL);
     ~CArchive();
 

@@ -8,6 +8,18 @@ IMPLEMENT_DYNAMIC(CMemFile, CFile)
 
 const HANDLE CFile::hFileNull = INVALID_HANDLE_VALUE;
 
+BOOL AFXAPI AfxFullPath(LPTSTR lpszPathOut, LPCTSTR lpszFileIn)
+{
+    // A size at or past the buffer's means nothing was written.
+    DWORD nFull = lpszFileIn != NULL ? GetFullPathNameA(lpszFileIn, MAX_PATH, lpszPathOut, NULL) : 0;
+    if (nFull == 0 || nFull >= MAX_PATH)
+    {
+        *lpszPathOut = '\0';
+        return FALSE;
+    }
+    return TRUE;
+}
+
 CFile::CFile() : m_hFile(hFileNull), m_bCloseOnDelete(FALSE) {}
 
 CFile::CFile(HANDLE hFile) : m_hFile(hFile), m_bCloseOnDelete(FALSE) {}
@@ -27,12 +39,11 @@ CFile::~CFile()
 
 BOOL CFile::Open(LPCTSTR lpszFileName, UINT nOpenFlags, CFileException* pError)
 {
-    m_bCloseOnDelete = FALSE;
-    m_hFile = hFileNull;
+    // A file still open is closed, never leaked with its sharing locks.
+    Abort();
 
     char szFullPath[MAX_PATH];
-    DWORD nFull = GetFullPathNameA(lpszFileName, MAX_PATH, szFullPath, NULL);
-    m_strFileName = nFull > 0 && nFull < MAX_PATH ? szFullPath : lpszFileName;
+    m_strFileName = AfxFullPath(szFullPath, lpszFileName) ? szFullPath : lpszFileName;
 
     DWORD dwAccess = 0;
     switch (nOpenFlags & 3)
@@ -134,8 +145,7 @@ BOOL PASCAL CFile::GetStatus(LPCTSTR lpszFileName, CFileStatus& rStatus)
     memset(&rStatus, 0, sizeof(rStatus));
     if (lpszFileName == NULL || *lpszFileName == '\0')
         return FALSE;
-    DWORD nFull = GetFullPathNameA(lpszFileName, MAX_PATH, rStatus.m_szFullName, NULL);
-    if (nFull == 0 || nFull >= MAX_PATH)
+    if (!AfxFullPath(rStatus.m_szFullName, lpszFileName))
         lstrcpynA(rStatus.m_szFullName, lpszFileName, MAX_PATH);
     WIN32_FILE_ATTRIBUTE_DATA data;
     if (!::GetFileAttributesExA(lpszFileName, GetFileExInfoStandard, &data))

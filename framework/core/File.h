@@ -62,7 +62,8 @@ public:
     CFile(LPCTSTR lpszFileName, UINT nOpenFlags);        // throws on failure
     ~CFile() override;
 
-    // FALSE on failure, with the reason in *pError when given.
+    // FALSE on failure, with the reason in *pError when given. A file still
+    // open is closed first.
     virtual BOOL Open(LPCTSTR lpszFileName, UINT nOpenFlags, CFileException* pError = NULL);
 
     virtual CString GetFileName() const;
@@ -96,6 +97,10 @@ protected:
     BOOL m_bCloseOnDelete;
     CString m_strFileName;
 };
+
+// The full form of lpszFileIn in lpszPathOut (MAX_PATH characters). FALSE,
+// with lpszPathOut empty, when the name is bad or its full form does not fit.
+BOOL AFXAPI AfxFullPath(LPTSTR lpszPathOut, LPCTSTR lpszFileIn);
 
 class CMemFile : public CFile
 {

@@ -16,3 +16,16 @@ void CFixedAlloc::FreeAll()
     m_pFresh = m_pFreshEnd = NULL;
     m_nLive = 0;
 }
+
+void CFixedAlloc::CLock::Wait()
+{
+    // The holder is moving a pointer or two: spin briefly, then give way
+    // (it may be waiting for this very processor).
+    for (int i = 0; m_bLocked.load(std::memory_order_relaxed); i++)
+    {
+        if (i < 64)
+            YieldProcessor();
+        else
+            ::SwitchToThread();
+    }
+}

@@ -1,11 +1,14 @@
 #pragma once
 // CFixedAlloc: objects of one size from blocks of many, for classes that
 // have hundreds of thousands of instances (a cell of a large sheet): Wine's
-// heap costs a few hundred nanoseconds and a header per allocation. Not
-// thread-safe: the program has one thread.
+// heap costs a few hundred nanoseconds and a header per allocation. Safe on
+// any thread: the build runner and OLE run code beside the main thread, and
+// an object may be freed on another thread than the one that made it, so
+// the pool is locked rather than kept per thread.
 
 #include "framework/core/Plex.h"
 
+#include <atomic>
 #include <new>
 
 class CFixedAlloc
@@ -16,7 +19,7 @@ public:
     constexpr CFixedAlloc(UINT nAllocSize, UINT nBlockSize)
         : m_nAllocSize(nAllocSize < sizeof(CNode) ? (UINT)sizeof(CNode) : nAllocSize),
           m_nBlockSize(nBlockSize > 0 ? nBlockSize : 64), m_pBlocks(NULL), m_pNodeFree(NULL), m_pFresh(NULL),
-          m_pFreshEnd(NULL), m_nLive(0)
+          m_pFreshEnd(NULL), m_nLive(0), m_bLocked(false)
     {
     }
 
@@ -26,6 +29,7 @@ public:
     // neighbours in a sheet stay neighbours in memory).
     void* Alloc()
     {
+        CLock lock(m_bLocked);
         void* p;
         if (m_pNodeFree != NULL)
         {
@@ -47,6 +51,7 @@ public:
     {
         if (p == NULL)
             return;
+        CLock lock(m_bLocked);
         CNode* pNode = (CNode*)p;
         pNode->pNext = m_pNodeFree;
         m_pNodeFree = pNode;
@@ -59,6 +64,23 @@ private:
     {
         CNode* pNext;
     };
+    // Held only for a few pointer moves (or one block allocation), so a spin
+    // lock: a system lock costs a call into the system for every object,
+    // which shows in loading a large document.
+    class CLock
+    {
+    public:
+        explicit CLock(std::atomic<bool>& bLocked) : m_bLocked(bLocked)
+        {
+            while (m_bLocked.exchange(true, std::memory_order_acquire))
+                Wait();
+        }
+        ~CLock() { m_bLocked.store(false, std::memory_order_release); }
+
+    private:
+        void Wait();
+        std::atomic<bool>& m_bLocked;
+    };
 
     void NewBlock();
     void FreeAll();
@@ -70,6 +92,7 @@ private:
     BYTE* m_pFresh;               // the part of the newest block never handed out
     BYTE* m_pFreshEnd;
     size_t m_nLive;
+    std::atomic<bool> m_bLocked;
 };
 
 // Gives a class operator new and delete from a CFixedAlloc of its own size.

@@ -163,6 +163,9 @@ public:
     // Call while the map is empty; the order of a later iteration depends on it.
     void InitHashTable(UINT hashSize, BOOL bAllocNow = TRUE)
     {
+        // A table of no buckets has no remainder to take: the old size stays.
+        if (hashSize == 0)
+            return;
         delete[] m_pHashTable;
         m_pHashTable = NULL;
         m_pAppendTail = NULL;

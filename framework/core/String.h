@@ -7,7 +7,7 @@
 
 class CArchive;
 
-// Text buffers come from pools of a few sizes (CFixedAlloc, one thread), as
+// Text buffers come from pools of a few sizes (CFixedAlloc, locked), as
 // the framework's strings did: a large document holds hundreds of thousands
 // of texts, and Wine's heap costs a header and a few hundred nanoseconds
 // for each. Longer texts go to the heap. A pool keeps its blocks for later

@@ -6,6 +6,7 @@ IMPLEMENT_DYNCREATE(CDC, CObject)
 IMPLEMENT_DYNAMIC(CClientDC, CDC)
 IMPLEMENT_DYNAMIC(CWindowDC, CDC)
 IMPLEMENT_DYNAMIC(CPaintDC, CDC)
+IMPLEMENT_DYNAMIC(CTestDC, CDC)
 
 namespace
 {
@@ -126,4 +127,10 @@ CPaintDC::~CPaintDC()
 {
     ::EndPaint(m_hWnd, &m_ps);
     Detach();
+}
+
+int CTestDC::GetDeviceCaps(int nIndex) const
+{
+    auto it = m_caps.find(nIndex);
+    return it != m_caps.end() ? it->second : CDC::GetDeviceCaps(nIndex);
 }

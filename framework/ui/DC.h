@@ -4,6 +4,7 @@
 // CPaintDC release or end themselves when they go out of scope.
 
 #include "framework/ui/GdiObject.h"
+#include <map>
 
 class CWnd;
 
@@ -35,7 +36,9 @@ public:
     BOOL DeleteDC() { if (m_hDC == NULL) return FALSE; return ::DeleteDC(Detach()); }
     int SaveDC() { return ::SaveDC(m_hDC); }
     BOOL RestoreDC(int nSavedDC) { return ::RestoreDC(m_hDC, nSavedDC); }
-    int GetDeviceCaps(int nIndex) const { return ::GetDeviceCaps(m_hDC, nIndex); }
+    // From the attribute DC, as a printer's capabilities are; CTestDC answers
+    // from a table of its own.
+    virtual int GetDeviceCaps(int nIndex) const { return ::GetDeviceCaps(m_hAttribDC, nIndex); }
     CWnd* GetWindow() const;
 
     // Selection answers the object that was selected before (a temporary wrapper).
@@ -207,4 +210,21 @@ public:
 
 protected:
     HWND m_hWnd;
+};
+
+// A memory DC compatible with the screen whose device capabilities come from
+// a table the caller fills; indexes not set answer as the screen does. It
+// stands in for a printer, which Wine does not have.
+class CTestDC : public CDC
+{
+    DECLARE_DYNAMIC(CTestDC)
+public:
+    CTestDC() { CreateCompatibleDC(NULL); }
+
+    void SetDeviceCaps(int nIndex, int nValue) { m_caps[nIndex] = nValue; }
+    int GetDeviceCaps(int nIndex) const override;
+    void SetPrinting(BOOL bPrinting) { m_bPrinting = bPrinting; }
+
+private:
+    std::map<int, int> m_caps;
 };

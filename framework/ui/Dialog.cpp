@@ -1,5 +1,6 @@
 #include "framework/ui/Dialog.h"
 #include "framework/ui/WinApp.h"
+#include <new>
 
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
 
@@ -12,8 +13,29 @@ INT_PTR CALLBACK AfxDlgProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPara
 {
     if (message != WM_INITDIALOG)
         return FALSE;
-    if (CDialog* pDlg = dynamic_cast<CDialog*>(CWnd::FromHandlePermanent(hWnd)))
-        return pDlg->OnInitDialog();
+    CDialog* pDlg = dynamic_cast<CDialog*>(CWnd::FromHandlePermanent(hWnd));
+    if (pDlg != NULL)
+    {
+        // Windows calls this too: nothing thrown may pass through it.
+        MSG msg = { hWnd, message, wParam, lParam };
+        try
+        {
+            return pDlg->OnInitDialog();
+        }
+        catch (CException& e)
+        {
+            AfxProcessWndProcException(&e, &msg);
+        }
+        catch (std::bad_alloc&)
+        {
+            CMemoryException e;
+            AfxProcessWndProcException(&e, &msg);
+        }
+        // Half initialised, its data would be taken back on OK: it ends as
+        // a dialog that could not be made.
+        ::EndDialog(hWnd, -1);
+        return FALSE;
+    }
     // A form view: its initial update comes later and sets the focus then.
     return FALSE;
 }

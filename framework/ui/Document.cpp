@@ -50,8 +50,8 @@ void CDocument::SetTitle(LPCTSTR lpszTitle)
 void CDocument::SetPathName(LPCTSTR lpszPathName, BOOL bAddToMRU)
 {
     char szFull[MAX_PATH];
-    if (::GetFullPathName(lpszPathName, MAX_PATH, szFull, NULL) == 0)
-        lstrcpyn(szFull, lpszPathName, MAX_PATH);
+    if (!AfxFullPath(szFull, lpszPathName))
+        AfxThrowFileException(CFileException::badPath, ERROR_FILENAME_EXCED_RANGE, lpszPathName);
     m_strPathName = szFull;
     char szTitle[MAX_PATH];
     if (::GetFileTitle(szFull, szTitle, MAX_PATH) != 0)
@@ -115,6 +115,15 @@ BOOL CDocument::OnNewDocument()
 
 CFile* CDocument::GetFile(LPCTSTR lpszFileName, UINT nOpenFlags, CFileException* pError)
 {
+    // The document keeps the full path: a file that has none is refused
+    // before anything is read or written.
+    char szFull[MAX_PATH];
+    if (!AfxFullPath(szFull, lpszFileName))
+    {
+        if (pError != NULL)
+            *pError = CFileException(CFileException::badPath, ERROR_FILENAME_EXCED_RANGE, lpszFileName);
+        return NULL;
+    }
     CFile* pFile = new CFile;
     if (!pFile->Open(lpszFileName, nOpenFlags, pError))
     {

@@ -20,7 +20,8 @@ public:
     const CString& GetTitle() const { return m_strTitle; }
     virtual void SetTitle(LPCTSTR lpszTitle);       // and the frames' titles
     const CString& GetPathName() const { return m_strPathName; }
-    // The full path; the title becomes the file's name.
+    // The full path; the title becomes the file's name. A name whose full
+    // path does not fit throws CFileException (badPath), changing nothing.
     virtual void SetPathName(LPCTSTR lpszPathName, BOOL bAddToMRU = TRUE);
     CDocTemplate* GetDocTemplate() const { return m_pDocTemplate; }
 

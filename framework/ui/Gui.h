@@ -12,6 +12,7 @@
 #include "framework/ui/CmdUI.h"
 #include "framework/ui/Wnd.h"
 #include "framework/ui/Controls.h"
+#include "framework/ui/Ole.h"
 #include "framework/ui/UserException.h"
 #include "framework/ui/DataExchange.h"
 #include "framework/ui/Dialog.h"

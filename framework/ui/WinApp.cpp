@@ -4,6 +4,7 @@
 #include "framework/ui/FileDialog.h"
 #include "framework/ui/FrameWnd.h"
 #include "framework/ui/PrintInfo.h"
+#include "framework/ui/UserException.h"
 #include "framework/ui/Wnd.h"
 #include <stdlib.h>
 #include <string.h>
@@ -180,6 +181,36 @@ BOOL CWinApp::OnIdle(LONG lCount)
     if (lCount == 1 && AfxWndProcDepth() == 0)
         AfxDeleteTempMaps();
     return FALSE;
+}
+
+namespace
+{
+LRESULT DefaultWndProcException(CException* e, const MSG* pMsg)
+{
+    // A paint handler that failed would be asked again at once, for ever.
+    if (pMsg != NULL && pMsg->message == WM_PAINT)
+        ::ValidateRect(pMsg->hwnd, NULL);
+    if (dynamic_cast<CUserException*>(e) != NULL)
+        return 0;
+    char szMessage[512];
+    if (e->GetErrorMessage(szMessage, sizeof(szMessage)) && szMessage[0] != '\0')
+        AfxMessageBox(szMessage, MB_ICONEXCLAMATION);
+    else
+        AfxMessageBox(AFX_IDP_INTERNAL_FAILURE, MB_ICONSTOP);
+    return 0;
+}
+}
+
+LRESULT CWinApp::ProcessWndProcException(CException* e, const MSG* pMsg)
+{
+    return DefaultWndProcException(e, pMsg);
+}
+
+LRESULT AFXAPI AfxProcessWndProcException(CException* e, const MSG* pMsg)
+{
+    if (g_pApp != NULL)
+        return g_pApp->ProcessWndProcException(e, pMsg);
+    return DefaultWndProcException(e, pMsg);
 }
 
 int CWinApp::DoMessageBox(LPCTSTR lpszPrompt, UINT nType, UINT nIDPrompt)
@@ -380,9 +411,10 @@ void CWinApp::AddToRecentFileList(LPCTSTR lpszPathName)
 {
     if (m_nMaxMRU == 0)
         return;
+    // The list holds full paths only.
     char szFull[MAX_PATH];
-    if (::GetFullPathName(lpszPathName, MAX_PATH, szFull, NULL) == 0)
-        lstrcpyn(szFull, lpszPathName, MAX_PATH);
+    if (!AfxFullPath(szFull, lpszPathName))
+        return;
     for (size_t i = 0; i < m_recentFiles.size(); i++)
     {
         if (m_recentFiles[i].CompareNoCase(szFull) == 0)

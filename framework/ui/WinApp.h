@@ -45,6 +45,10 @@ public:
     virtual BOOL PreTranslateMessage(MSG* pMsg);
     virtual BOOL IsIdleMessage(MSG* pMsg);
     virtual int DoMessageBox(LPCTSTR lpszPrompt, UINT nType, UINT nIDPrompt);
+    // A framework exception (an allocation failure as CMemoryException) that
+    // a window handler let out; answers the window procedure's result. Tells
+    // the user the exception's message, nothing for a CUserException.
+    virtual LRESULT ProcessWndProcException(CException* e, const MSG* pMsg);
 
     void AddDocTemplate(CDocTemplate* pTemplate);     // owned
     POSITION GetFirstDocTemplatePosition() const { return m_templateList.GetHeadPosition(); }
@@ -116,6 +120,8 @@ BOOL AFXAPI AfxWinInit(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPTSTR lpCm
 int AFXAPI AfxWinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPTSTR lpCmdLine, int nCmdShow);
 // OLE for this thread (uninitialised at exit).
 BOOL AFXAPI AfxOleInit();
+// The application's ProcessWndProcException; its default without an application.
+LRESULT AFXAPI AfxProcessWndProcException(CException* e, const MSG* pMsg);
 // Removes every temporary wrapper object (windows, DCs, GDI objects, menus).
 void AFXAPI AfxDeleteTempMaps();
 

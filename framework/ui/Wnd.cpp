@@ -2,7 +2,9 @@
 #include "framework/ui/Controls.h"
 #include "framework/ui/DataExchange.h"
 #include "framework/ui/FrameWnd.h"
+#include "framework/ui/Ole.h"
 #include "framework/ui/WinApp.h"
+#include <new>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -54,11 +56,11 @@ BEGIN_MESSAGE_MAP(CWnd, CCmdTarget)
     ON_WM_NCDESTROY()
 END_MESSAGE_MAP()
 
-CWnd::CWnd() : m_hWnd(NULL), m_pfnSuper(NULL)
+CWnd::CWnd() : m_hWnd(NULL), m_pfnSuper(NULL), m_pDropTarget(NULL)
 {
 }
 
-CWnd::CWnd(HWND hWndConstant) : m_hWnd(hWndConstant), m_pfnSuper(NULL)
+CWnd::CWnd(HWND hWndConstant) : m_hWnd(hWndConstant), m_pfnSuper(NULL), m_pDropTarget(NULL)
 {
 }
 
@@ -202,23 +204,73 @@ BOOL AFXAPI AfxUnhookWindowCreate()
 
 // ---- window procedure ----
 
+namespace
+{
+// Puts the dispatch state back however the handler ends, so one throw
+// never leaves the depth raised (idle would stop freeing temporary objects).
+class CWndProcDispatch
+{
+public:
+    CWndProcDispatch(WndThreadState& st, HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
+        : m_st(st), m_msgOld(st.msgCurrent)
+    {
+        m_st.msgCurrent.hwnd = hWnd;
+        m_st.msgCurrent.message = nMsg;
+        m_st.msgCurrent.wParam = wParam;
+        m_st.msgCurrent.lParam = lParam;
+        m_st.nWndProcDepth++;
+    }
+    ~CWndProcDispatch()
+    {
+        m_st.nWndProcDepth--;
+        m_st.msgCurrent = m_msgOld;
+    }
+    const MSG& Message() const { return m_st.msgCurrent; }
+
+private:
+    WndThreadState& m_st;
+    MSG m_msgOld;
+};
+
+LRESULT WndProcException(CException* e, const MSG& msg)
+{
+    LRESULT lResult = 0;
+    try
+    {
+        lResult = AfxProcessWndProcException(e, &msg);
+    }
+    catch (...)
+    {
+        // The report itself failed: still nothing crosses into Windows.
+    }
+    // A window whose creation handler failed is not created.
+    if (msg.message == WM_CREATE)
+        lResult = -1;
+    return lResult;
+}
+}
+
+// Windows calls this: nothing thrown by a handler may pass through it.
 LRESULT CALLBACK AfxWndProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
 {
     CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
     if (pWnd == NULL)
         return ::DefWindowProc(hWnd, nMsg, wParam, lParam);
-    WndThreadState& st = State();
-    MSG msgOld = st.msgCurrent;
-    st.msgCurrent.hwnd = hWnd;
-    st.msgCurrent.message = nMsg;
-    st.msgCurrent.wParam = wParam;
-    st.msgCurrent.lParam = lParam;
-    st.nWndProcDepth++;
+    CWndProcDispatch dispatch(State(), hWnd, nMsg, wParam, lParam);
     // The object may be gone when WindowProc returns (it may delete itself).
-    LRESULT lResult = pWnd->WindowProc(nMsg, wParam, lParam);
-    st.nWndProcDepth--;
-    st.msgCurrent = msgOld;
-    return lResult;
+    try
+    {
+        return pWnd->WindowProc(nMsg, wParam, lParam);
+    }
+    catch (CException& e)
+    {
+        return WndProcException(&e, dispatch.Message());
+    }
+    catch (std::bad_alloc&)
+    {
+        CMemoryException e;
+        return WndProcException(&e, dispatch.Message());
+    }
 }
 
 int AFXAPI AfxWndProcDepth()
@@ -336,6 +388,10 @@ BOOL PASCAL CWnd::WalkPreTranslateTree(HWND hWndStop, MSG* pMsg)
 
 void CWnd::OnNcDestroy()
 {
+    // OLE must let go of the window while it is still one.
+    if (m_pDropTarget != NULL)
+        m_pDropTarget->Revoke();
+    m_pDropTarget = NULL;
     WNDPROC pfnWndProc = (WNDPROC)::GetWindowLongPtr(m_hWnd, GWLP_WNDPROC);
     Default();
     // Give the window its own procedure back unless someone subclassed it after us.
@@ -541,11 +597,55 @@ void CWnd::CenterWindow(CWnd* pAlternateOwner)
     ::SetWindowPos(m_hWnd, NULL, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+HWND CWnd::ScrollBarWindow(int& nBar) const
+{
+    if (nBar == SB_HORZ || nBar == SB_VERT)
+    {
+        if (CScrollBar* pBar = GetScrollBarCtrl(nBar))
+        {
+            nBar = SB_CTL;
+            return pBar->m_hWnd;
+        }
+    }
+    return m_hWnd;
+}
+
+int CWnd::GetScrollPos(int nBar) const
+{
+    HWND hWnd = ScrollBarWindow(nBar);
+    return ::GetScrollPos(hWnd, nBar);
+}
+
+int CWnd::SetScrollPos(int nBar, int nPos, BOOL bRedraw)
+{
+    HWND hWnd = ScrollBarWindow(nBar);
+    return ::SetScrollPos(hWnd, nBar, nPos, bRedraw);
+}
+
+void CWnd::GetScrollRange(int nBar, LPINT lpMinPos, LPINT lpMaxPos) const
+{
+    HWND hWnd = ScrollBarWindow(nBar);
+    ::GetScrollRange(hWnd, nBar, lpMinPos, lpMaxPos);
+}
+
+void CWnd::SetScrollRange(int nBar, int nMinPos, int nMaxPos, BOOL bRedraw)
+{
+    HWND hWnd = ScrollBarWindow(nBar);
+    ::SetScrollRange(hWnd, nBar, nMinPos, nMaxPos, bRedraw);
+}
+
 BOOL CWnd::GetScrollInfo(int nBar, LPSCROLLINFO lpScrollInfo, UINT nMask)
 {
     lpScrollInfo->cbSize = sizeof(*lpScrollInfo);
     lpScrollInfo->fMask = nMask;
-    return ::GetScrollInfo(m_hWnd, nBar, lpScrollInfo);
+    HWND hWnd = ScrollBarWindow(nBar);
+    return ::GetScrollInfo(hWnd, nBar, lpScrollInfo);
+}
+
+BOOL CWnd::SetScrollInfo(int nBar, LPSCROLLINFO lpScrollInfo, BOOL bRedraw)
+{
+    HWND hWnd = ScrollBarWindow(nBar);
+    return ::SetScrollInfo(hWnd, nBar, lpScrollInfo, bRedraw);
 }
 
 int CWnd::GetScrollLimit(int nBar)

@@ -33,6 +33,7 @@ class CView;
 class CDocument;
 class CDocTemplate;
 class CDataExchange;
+class COleDropTarget;
 
 // What a frame hands to the windows it creates (lpCreateParams).
 struct CCreateContext
@@ -202,19 +203,15 @@ public:
         ::ScrollWindow(m_hWnd, xAmount, yAmount, lpRect, lpClipRect);
     }
 
-    // ---- scroll bars of the window itself ----
-    int GetScrollPos(int nBar) const { return ::GetScrollPos(m_hWnd, nBar); }
-    int SetScrollPos(int nBar, int nPos, BOOL bRedraw = TRUE) { return ::SetScrollPos(m_hWnd, nBar, nPos, bRedraw); }
-    void GetScrollRange(int nBar, LPINT lpMinPos, LPINT lpMaxPos) const { ::GetScrollRange(m_hWnd, nBar, lpMinPos, lpMaxPos); }
-    void SetScrollRange(int nBar, int nMinPos, int nMaxPos, BOOL bRedraw = TRUE)
-    {
-        ::SetScrollRange(m_hWnd, nBar, nMinPos, nMaxPos, bRedraw);
-    }
+    // ---- scroll bars ----
+    // The bar GetScrollBarCtrl gives for nBar when there is one, else the
+    // window's own.
+    int GetScrollPos(int nBar) const;
+    int SetScrollPos(int nBar, int nPos, BOOL bRedraw = TRUE);
+    void GetScrollRange(int nBar, LPINT lpMinPos, LPINT lpMaxPos) const;
+    void SetScrollRange(int nBar, int nMinPos, int nMaxPos, BOOL bRedraw = TRUE);
     BOOL GetScrollInfo(int nBar, LPSCROLLINFO lpScrollInfo, UINT nMask = SIF_ALL);
-    BOOL SetScrollInfo(int nBar, LPSCROLLINFO lpScrollInfo, BOOL bRedraw = TRUE)
-    {
-        return ::SetScrollInfo(m_hWnd, nBar, lpScrollInfo, bRedraw);
-    }
+    BOOL SetScrollInfo(int nBar, LPSCROLLINFO lpScrollInfo, BOOL bRedraw = TRUE);
     int GetScrollLimit(int nBar);
     void ShowScrollBar(UINT nBar, BOOL bShow = TRUE) { ::ShowScrollBar(m_hWnd, nBar, bShow); }
     BOOL EnableScrollBar(int nSBFlags, UINT nArrowFlags = ESB_ENABLE_BOTH) { return ::EnableScrollBar(m_hWnd, nSBFlags, nArrowFlags); }
@@ -364,6 +361,8 @@ protected:
     // The window procedure before the framework's (the class's own, or the
     // one found when subclassing); DefWindowProc calls it.
     WNDPROC m_pfnSuper;
+    // Registered on this window (COleDropTarget::Register); revoked at WM_NCDESTROY.
+    COleDropTarget* m_pDropTarget;
 
     DECLARE_MESSAGE_MAP()
 
@@ -371,9 +370,13 @@ private:
     CWnd(const CWnd&) = delete;
     CWnd& operator=(const CWnd&) = delete;
 
+    // The window that holds nBar's bar: a control (nBar becomes SB_CTL) or this one.
+    HWND ScrollBarWindow(int& nBar) const;
+
     explicit CWnd(HWND hWndConstant);   // wndTop and its kind
 
     friend LRESULT CALLBACK AfxHookCbtProc(int, WPARAM, LPARAM);
+    friend class COleDropTarget;
 };
 
 // The framework's window procedure; every framework window runs it.

@@ -184,7 +184,11 @@ void CCellDataMap::ImportFile(CString path)
         CArchive ar(&file, CArchive::load, 4096);
         try
         {
+            // Read in part, a map would replace the content with what came
+            // before the damage: such a file is refused.
+            ZKArchive::CRefuseUnknownVersions refuse(ar);
             pRoot.reset(ar.ReadOwnedObject(RUNTIME_CLASS(CCellDataMap)));
+            ZKArchive::CheckAtEnd(ar);
             ar.Close();
         }
         catch (...)
@@ -284,10 +288,11 @@ void CCellDataMap::DeleteSheet(int sheet)
     CSheet* pSheet = GetSheetAt(sheet);
     if (pSheet == NULL)
         return;
+    // Deleted in its place: whoever its nodes' listeners tell can still read it.
+    delete pSheet;
     m_sheets.RemoveAt(sheet);
     if (sheet < m_sheetNames.GetSize())
         m_sheetNames.RemoveAt(sheet);
-    delete pSheet;
 }
 
 void CCellDataMap::MoveSheet(int sheet, int delta)
@@ -671,7 +676,7 @@ void CCellDataMap::SerializeBody(CArchive& ar)
     DeleteAll();
     m_sheetNames.RemoveAll();
 
-    WORD wVersion = ReadWord(ar);
+    WORD wVersion = ReadVersion(ar, 1);
     if (wVersion != 0 && wVersion != 1)
         return;
     m_bShowTabs = ReadFlag(ar);

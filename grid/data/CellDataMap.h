@@ -28,7 +28,9 @@ public:
     virtual CZKDatabaseRequest* GetDatabaseRequest(int sheet);
     virtual void SetDatabaseRequest(const CZKDatabaseRequest* request, int sheet);
     // Replaces the content by that of the data map stored in an archive
-    // file; on any failure the exception leaves the content unchanged.
+    // file; on any failure the exception leaves the content unchanged. A
+    // body of a version not known here, or bytes after the map, refuse the
+    // file (bad schema, bad index).
     virtual void ImportFile(CString path);
     virtual void RecalcAllExtents();
     virtual BOOL GetValidationResult(int position[2], int* flag, CString* message, int* code);

@@ -37,7 +37,7 @@ void CCellDataObject::Serialize(CArchive& ar)
         return;
     }
 
-    if (ReadWord(ar) != 0)
+    if (ReadVersion(ar) != 0)
         return;
     m_nRow = ReadInt(ar);
     m_nCol = ReadInt(ar);

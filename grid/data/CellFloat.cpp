@@ -30,7 +30,7 @@ void CCellFloat::Serialize(CArchive& ar)
         ar << m_dValue;
         return;
     }
-    if (ReadWord(ar) != 0)
+    if (ReadVersion(ar) != 0)
         return;
     ar >> m_dValue;
 }

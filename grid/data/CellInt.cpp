@@ -30,7 +30,7 @@ void CCellInt::Serialize(CArchive& ar)
         WriteInt(ar, m_nValue);
         return;
     }
-    if (ReadWord(ar) != 0)
+    if (ReadVersion(ar) != 0)
         return;
     m_nValue = ReadInt(ar);
 }

@@ -28,7 +28,7 @@ void CCellTime::Serialize(CArchive& ar)
         m_value.Serialize(ar);
         return;
     }
-    if (ReadWord(ar) != 0)
+    if (ReadVersion(ar) != 0)
         return;
     m_value.Serialize(ar);
 }

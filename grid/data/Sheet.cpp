@@ -75,6 +75,8 @@ private:
     void (*m_discard)(CObject*);
 };
 
+// The smallest row or column settings entry: DWORD index and a version word.
+const ULONGLONG kMinSettingsEntryBytes = 6;
 // The smallest stored cell: DWORD row, a class reference and a version word.
 const UINT kMinCellBytes = 8;
 // Chains of consecutive keys: the framework hashes an int key as key >> 4,
@@ -629,7 +631,7 @@ void CSheet::Serialize(CArchive& ar)
     }
 
     DeleteAllCells();
-    WORD wVersion = ReadWord(ar);
+    WORD wVersion = ReadVersion(ar);
     ar >> m_strName;
     m_request.Serialize(ar);
     if (wVersion != 0)
@@ -652,6 +654,7 @@ void CSheet::Serialize(CArchive& ar)
     // failure further on leaves nothing behind.
     CReadEntries rowSettings(&DiscardObject);
     DWORD nCount = (DWORD)ReadInt(ar);
+    ar.CheckAvailable((ULONGLONG)nCount * kMinSettingsEntryBytes);
     for (DWORD i = 0; i < nCount; i++)
     {
         int row = ReadInt(ar);
@@ -663,6 +666,7 @@ void CSheet::Serialize(CArchive& ar)
 
     CReadEntries colSettings(&DiscardObject);
     nCount = (DWORD)ReadInt(ar);
+    ar.CheckAvailable((ULONGLONG)nCount * kMinSettingsEntryBytes);
     for (DWORD i = 0; i < nCount; i++)
     {
         int col = ReadInt(ar);
@@ -674,6 +678,8 @@ void CSheet::Serialize(CArchive& ar)
 
     CReadEntries columns(&DiscardCellMap);
     DWORD nCols = (DWORD)ReadInt(ar);
+    // A column entry is at least its number and its cell count.
+    ar.CheckAvailable((ULONGLONG)nCols * 8);
     for (DWORD i = 0; i < nCols; i++)
     {
         int col = ReadInt(ar);

@@ -84,7 +84,7 @@ void CZKCellSettings::Serialize(CArchive& ar)
         return;
     }
 
-    if (ReadWord(ar) != 0)
+    if (ReadVersion(ar) != 0)
         return;
     m_nEditMode = ReadInt(ar);
     m_nPointSize = ReadInt(ar);

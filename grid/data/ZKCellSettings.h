@@ -43,6 +43,13 @@ public:
     // is resolved through the archive's document (the data map being read).
     virtual void Serialize(CArchive& ar);
 
+    // The cell-object class that serves the cell; counts only with its bit.
+    void SetCellObjectName(CString name)
+    {
+        m_strCellClass = name;
+        m_dwMask |= maskCellClass;
+    }
+
     DWORD    m_dwMask;
     int      m_nEditMode;
     BOOL     m_bNoInput;

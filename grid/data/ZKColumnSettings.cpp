@@ -28,7 +28,7 @@ void CZKColumnSettings::Serialize(CArchive& ar)
         WriteInt(ar, m_nMapping);
         return;
     }
-    if (ReadWord(ar) != 0)
+    if (ReadVersion(ar) != 0)
         return;
     m_settings.Serialize(ar);
     m_nMapping = ReadInt(ar);

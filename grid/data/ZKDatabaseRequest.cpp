@@ -87,7 +87,7 @@ void CZKDatabaseRequest::Serialize(CArchive& ar)
         return;
     }
 
-    if (ReadWord(ar) != 0)
+    if (ReadVersion(ar) != 0)
         return;
     ar >> m_strText1;
     m_dbFile.Serialize(ar);
@@ -102,6 +102,8 @@ void CZKDatabaseRequest::Serialize(CArchive& ar)
     ClearParams();
     DWORD count;
     ar >> count;
+    // A parameter is at least an object tag.
+    ar.CheckAvailable((ULONGLONG)count * 2);
     for (DWORD i = 0; i < count; ++i)
     {
         CObject* param = ReadOwnedObject(ar, RUNTIME_CLASS(CZKParamInfo));

@@ -64,7 +64,7 @@ void CZKFileIdentifier::Serialize(CArchive& ar)
         WriteInt(ar, m_nTryFirst);
         return;
     }
-    if (ReadWord(ar) != 0)
+    if (ReadVersion(ar) != 0)
         return;
     ar >> m_strFileName >> m_strAbsoluteDir >> m_strRelativeDir >> m_strURL >> m_strExtension;
     m_nTryFirst = ReadInt(ar);

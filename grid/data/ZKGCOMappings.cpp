@@ -64,7 +64,7 @@ void CZKGCOMappings::Serialize(CArchive& ar)
         return;
     }
 
-    if (ReadWord(ar) != 0)
+    if (ReadVersion(ar) != 0)
         return;
     // Elements are appended one by one, never sized from a count first: a
     // damaged count then ends in end-of-file, not in a huge allocation.

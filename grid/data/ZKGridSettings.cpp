@@ -189,7 +189,7 @@ void CZKGridSettings::Serialize(CArchive& ar)
         return;
     }
 
-    const WORD version = ReadWord(ar);
+    const WORD version = ReadVersion(ar, 1);
     if (version != 0 && version != 1)
         return;
 

@@ -4,6 +4,8 @@
 #include "grid/data/ZKHierarchySheet.h"
 #include "grid/data/ZKNode.h"
 
+#include <algorithm>
+
 IMPLEMENT_SERIAL(CZKHierarchyMap, CCellDataMap, 0)
 
 CZKHierarchyMap::CZKHierarchyMap()
@@ -13,12 +15,43 @@ CZKHierarchyMap::CZKHierarchyMap()
 
 CZKHierarchyMap::~CZKHierarchyMap()
 {
+    // The sheets go while the listeners can still be told (the base class
+    // would delete them after the listeners are gone).
+    for (int i = 0; i < m_sheets.GetSize(); i++)
+        GetHierarchySheet(i);
+    CCellDataMap::DeleteAll();
 }
 
 CZKHierarchySheet* CZKHierarchyMap::GetHierarchySheet(int sheet) const
 {
-    CSheet* pSheet = GetSheetAt(sheet);
-    return DYNAMIC_DOWNCAST(CZKHierarchySheet, pSheet);
+    // Sheets come in by insertion, loading and copying alike; every node a
+    // holder can get passes here first, so the sheet is joined here.
+    CZKHierarchySheet* pSheet = DYNAMIC_DOWNCAST(CZKHierarchySheet, GetSheetAt(sheet));
+    if (pSheet != NULL)
+        pSheet->SetNodeListener(&m_listeners);
+    return pSheet;
+}
+
+void CZKHierarchyMap::AddNodeListener(CZKNodeListener* pListener)
+{
+    if (pListener != NULL &&
+        std::find(m_listeners.m_list.begin(), m_listeners.m_list.end(), pListener) == m_listeners.m_list.end())
+        m_listeners.m_list.push_back(pListener);
+}
+
+void CZKHierarchyMap::RemoveNodeListener(CZKNodeListener* pListener)
+{
+    auto& list = m_listeners.m_list;
+    list.erase(std::remove(list.begin(), list.end(), pListener), list.end());
+}
+
+void CZKHierarchyMap::CListeners::OnNodeRemoving(CZKNode* node)
+{
+    // A listener may unregister itself (or another) while it is told.
+    std::vector<CZKNodeListener*> listeners = m_list;
+    for (CZKNodeListener* pListener : listeners)
+        if (std::find(m_list.begin(), m_list.end(), pListener) != m_list.end())
+            pListener->OnNodeRemoving(node);
 }
 
 void CZKHierarchyMap::Serialize(CArchive& ar)

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "grid/data/CellDataMap.h"
+#include "grid/data/ZKNode.h"
+
+#include <vector>
 
 class CZKHierarchySheet;
-class CZKNode;
 
 // The data source of a grid whose rows form a tree: a cell data map whose
 // sheets are hierarchy sheets. Its body is the cell data map's. Every tree
@@ -70,4 +72,20 @@ public:
     // The hierarchy sheet of an index; NULL when the index is outside the
     // sheets or the sheet is a plain one.
     CZKHierarchySheet* GetHierarchySheet(int sheet) const;
+
+    // Holders of node pointers (not owned), told of every node before it
+    // leaves one of the map's sheets: deleted, taken out, or going with its
+    // sheet or the map. A listener stays registered until it is removed.
+    void AddNodeListener(CZKNodeListener* pListener);
+    void RemoveNodeListener(CZKNodeListener* pListener);
+
+private:
+    // Every hierarchy sheet the map hands out reports to this one.
+    class CListeners : public CZKNodeListener
+    {
+    public:
+        void OnNodeRemoving(CZKNode* node) override;
+        std::vector<CZKNodeListener*> m_list;
+    };
+    mutable CListeners m_listeners;
 };

@@ -30,7 +30,8 @@ CZKNode* NodeAt(const CObList& list, POSITION pos)
 }
 
 CZKHierarchySheet::CZKHierarchySheet()
-    : m_nodeList(10), m_nodePositions(kPositionBlock), m_nMaxRowId(INT_MIN), m_bMaxRowIdKnown(TRUE)
+    : m_nodeList(10), m_nodePositions(kPositionBlock), m_pNodeListener(NULL), m_nMaxRowId(INT_MIN),
+      m_bMaxRowIdKnown(TRUE)
 {
 }
 
@@ -39,9 +40,19 @@ CZKHierarchySheet::~CZKHierarchySheet()
     DeleteAllNodes();
 }
 
+void CZKHierarchySheet::TellRemoving(CZKNode* node)
+{
+    if (m_pNodeListener != NULL)
+        m_pNodeListener->OnNodeRemoving(node);
+}
+
 void CZKHierarchySheet::DeleteAllNodes()
 {
+    // Everyone is told while every node is still there.
     POSITION pos = m_nodeList.GetHeadPosition();
+    while (pos != NULL)
+        TellRemoving(static_cast<CZKNode*>(m_nodeList.GetNext(pos)));
+    pos = m_nodeList.GetHeadPosition();
     while (pos != NULL)
         delete m_nodeList.GetNext(pos);
     m_nodeList.RemoveAll();
@@ -253,9 +264,40 @@ void CZKHierarchySheet::RemoveNodes(CObList& list)
     POSITION pos = list.GetHeadPosition();
     while (pos != NULL)
     {
+        CZKNode* node = static_cast<CZKNode*>(list.GetNext(pos));
+        if (IsInList(node))
+            TellRemoving(node);
+    }
+    UnlinkNodes(list);
+}
+
+void CZKHierarchySheet::UnlinkNodes(CObList& list)
+{
+    POSITION pos = list.GetHeadPosition();
+    BOOL bAny = FALSE;
+    while (pos != NULL)
+    {
         POSITION at = FindNode(static_cast<CZKNode*>(list.GetNext(pos)));
         if (at != NULL)
+        {
             UnlinkNode(at);
+            bAny = TRUE;
+        }
+    }
+    if (!bAny)
+        return;
+    // No node may keep a parent that is out of the list (its owner may free
+    // it). The nodes taken out are still alive, so their parent chain leads
+    // to the nearest ancestor left; the chain is bounded against a cycle.
+    int limit = m_nodeList.GetCount() + list.GetCount();
+    for (pos = m_nodeList.GetHeadPosition(); pos != NULL;)
+    {
+        CZKNode* node = static_cast<CZKNode*>(m_nodeList.GetNext(pos));
+        CZKNode* parent = node->m_pParent;
+        int steps = limit;
+        while (parent != NULL && !IsInList(parent) && steps-- > 0)
+            parent = parent->m_pParent;
+        node->m_pParent = steps >= 0 ? parent : NULL;
     }
 }
 
@@ -457,7 +499,7 @@ void CZKHierarchySheet::MoveNodes(CZKNode* first, CZKNode* last, CZKNode* dest)
     // Onto a node inside the moved subtrees there is no place to go.
     if (dest != NULL && moved.Find(dest) != NULL)
         return;
-    RemoveNodes(moved);
+    UnlinkNodes(moved);
     InsertNodes(moved, dest);
 }
 
@@ -479,7 +521,11 @@ void CZKHierarchySheet::DeleteNode(CZKNode* node)
         return;
     CObList doomed;
     CollectSubtree(pos, doomed);
+    // Everyone is told while the whole subtree is still there.
     POSITION p = doomed.GetHeadPosition();
+    while (p != NULL)
+        TellRemoving(static_cast<CZKNode*>(doomed.GetNext(p)));
+    p = doomed.GetHeadPosition();
     while (p != NULL)
     {
         CZKNode* n = static_cast<CZKNode*>(doomed.GetNext(p));

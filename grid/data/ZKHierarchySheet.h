@@ -4,6 +4,7 @@
 
 class CZKDateTime;
 class CZKNode;
+class CZKNodeListener;
 
 // A sheet whose rows form a tree: beside its cells it keeps a list of nodes
 // in pre-order (every node followed first by its descendants, then by its
@@ -25,7 +26,9 @@ public:
     // Appends the subtrees of first and of its following siblings, up to
     // the sibling last, in list order.
     virtual void CollectSubtrees(CObList& out, CZKNode* first, CZKNode* last);
-    // Takes the nodes out of the node list; the objects stay.
+    // Takes the nodes out of the node list; the objects stay, the listener
+    // is told of each. A node left in the list whose parent went is linked
+    // to its nearest ancestor still there, or becomes a root.
     virtual void RemoveNodes(CObList& list);
     // Places the nodes right before target (at the end for NULL); the
     // top-level ones take target's parent.
@@ -89,6 +92,9 @@ public:
 
     BOOL IsInList(const CZKNode* node) const;
 
+    // Told before a node leaves the list (not owned; NULL: nobody).
+    void SetNodeListener(CZKNodeListener* pListener) { m_pNodeListener = pListener; }
+
 protected:
     POSITION FindNode(const CZKNode* node) const;
     // Links the node before (bAfter FALSE) or after pos; a NULL pos stands
@@ -101,14 +107,19 @@ protected:
     // The node at pos and all its descendants, in list order.
     void CollectSubtree(POSITION pos, CObList& out) const;
     void DeleteAllNodes();
+    // RemoveNodes without telling anyone: the nodes come back at once.
+    void UnlinkNodes(CObList& list);
+    void TellRemoving(CZKNode* node);
 
     CObList m_nodeList;     // CZKNode*, owned, in pre-order
 
 private:
     // Where each node of the list sits (node -> POSITION), so that list
-    // operations need no search through the list; nodes are looked up by
-    // value, so a pointer to a node that is gone is simply not found.
+    // operations need no search through the list. Freed nodes' memory is
+    // reused for new nodes, so a stale pointer can find a live node: holders
+    // learn of removals through the listener instead.
     CMapPtrToPtr m_nodePositions;
+    CZKNodeListener* m_pNodeListener;
     int  m_nMaxRowId;
     BOOL m_bMaxRowIdKnown;
 };

@@ -32,3 +32,14 @@ private:
     CZKNode(const CZKNode&);
     CZKNode& operator=(const CZKNode&);
 };
+
+// A holder of node pointers (a current node, a drag source, a row list):
+// told of each node before it leaves a hierarchy sheet (deleted, taken out,
+// or with its sheet or map), so that it drops the pointer before the node's
+// memory can hold another node.
+class CZKNodeListener
+{
+public:
+    virtual ~CZKNodeListener() {}
+    virtual void OnNodeRemoving(CZKNode* node) = 0;
+};

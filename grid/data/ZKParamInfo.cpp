@@ -142,7 +142,7 @@ void CZKParamInfo::Serialize(CArchive& ar)
         WriteVariant(ar, m_value);
         return;
     }
-    if (ReadWord(ar) != 0)
+    if (ReadVersion(ar) != 0)
         return;
     ar >> m_strName;
     m_nType = (short)ReadInt(ar);

@@ -26,7 +26,7 @@ void CZKRowSettings::Serialize(CArchive& ar)
         m_settings.Serialize(ar);
         return;
     }
-    if (ReadWord(ar) != 0)
+    if (ReadVersion(ar) != 0)
         return;
     m_settings.Serialize(ar);
 }

@@ -26,7 +26,7 @@ void CZKValidStrings::Serialize(CArchive& ar)
         m_values.Serialize(ar);
         return;
     }
-    if (ReadWord(ar) != 0)
+    if (ReadVersion(ar) != 0)
         return;
     ar >> m_strName;
     m_nFlag = ReadFlag(ar);

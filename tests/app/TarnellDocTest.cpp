@@ -157,15 +157,23 @@ TEST_F(TarnellDocTest, FailedOpen_KeepsTheMapAndDeletesWhatWasReadOfTheFile)
         plainMap = ReadBytes(Path("other.tnl"));
     }
     const std::vector<BYTE> text = {'n', 'o', 't', ' ', 'a', 'n', ' ', 'a', 'r', 'c', 'h', 'i', 'v', 'e'};
+    // The map's version word follows its class tag (0xFFFF, schema, name length, name).
+    std::vector<BYTE> unknownVersion = good;
+    unknownVersion[6 + (size_t)(good[4] | good[5] << 8)] = 2;
+    std::vector<BYTE> trailing = good;
+    trailing.push_back(0);
     const struct
     {
         const char* pszCase;
         const std::vector<BYTE>* pBytes;   // NULL: no file
+        const char* pszMessage;            // NULL: not looked at
     } cases[] = {
         {"document cut in half", &truncated},
         {"root of another class", &plainMap},
         {"no archive at all", &text},
         {"no file", NULL},
+        {"map body of an unknown version", &unknownVersion, "Unexpected file format."},
+        {"a byte after the map", &trailing, "Unexpected file format."},
     };
     for (const auto& c : cases)
     {
@@ -183,6 +191,10 @@ TEST_F(TarnellDocTest, FailedOpen_KeepsTheMapAndDeletesWhatWasReadOfTheFile)
         EXPECT_EQ(SavedBytes(pDoc), before) << c.pszCase;
         EXPECT_EQ(CCountedHierarchyMap::s_nAlive, 1) << c.pszCase << ": a partly read map was not deleted";
         EXPECT_EQ(s_boxes.size(), 1u) << c.pszCase << ": the failure was not reported once";
+        if (c.pszMessage != NULL && !s_boxes.empty())
+        {
+            EXPECT_STREQ(c.pszMessage, s_boxes[0]) << c.pszCase;
+        }
         delete pDoc;
         EXPECT_EQ(CCountedHierarchyMap::s_nAlive, 0) << c.pszCase;
     }

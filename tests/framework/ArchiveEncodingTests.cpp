@@ -313,3 +313,31 @@ TEST(ArchiveBuffer, FieldsAcrossBufferBoundariesAndTheFileAfterClose)
     ASSERT_EQ(4u, file.Read(tail, 4)) << "closing a loading archive leaves the file after the last field";
     EXPECT_EQ(0, memcmp(tail, "tail", 4));
 }
+
+TEST(ArchiveBuffer, CallersBufferBelowTheMinimumIsNotWrittenPast)
+{
+    BYTE block[64];
+    memset(block, 0xCC, sizeof(block));
+    BYTE* pUserBuffer = block + 24;
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store, 16, pUserBuffer);
+        for (int i = 0; i < 100; i++)
+            ar << (DWORD)i;
+        ar.Close();
+    }
+    for (size_t i = 0; i < sizeof(block); i++)
+        ASSERT_EQ(0xCC, block[i]) << "byte " << i << " of the caller's block";
+    ASSERT_EQ(400u, file.GetLength());
+
+    file.SeekToBegin();
+    CArchive ar(&file, CArchive::load, 16, pUserBuffer);
+    for (int i = 0; i < 100; i++)
+    {
+        DWORD dw = 0;
+        ar >> dw;
+        ASSERT_EQ((DWORD)i, dw);
+    }
+    for (size_t i = 0; i < sizeof(block); i++)
+        ASSERT_EQ(0xCC, block[i]) << "byte " << i << " after loading";
+}

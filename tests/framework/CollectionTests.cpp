@@ -348,3 +348,15 @@ TEST(CPtrList, NodesFromBlocksBehaveAsAList)
                                         std::string(24, 'e'), std::string(25, 'f'), std::string(26, 'g')}),
               texts);
 }
+
+TEST(CMapPtrToPtr, InitHashTableOfZeroIsIgnored)
+{
+    CMapPtrToPtr map;
+    map.InitHashTable(0);
+    EXPECT_EQ(17u, map.GetHashTableSize());
+    map.SetAt((void*)5, (void*)6);
+    map.InitHashTable(0);
+    void* value = NULL;
+    ASSERT_TRUE(map.Lookup((void*)5, value));
+    EXPECT_EQ((void*)6, value);
+}

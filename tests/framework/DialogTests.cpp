@@ -202,3 +202,28 @@ TEST_F(DialogTest, MessageBoxes_GoThroughTheHookWithTheApplicationsTitle)
     EXPECT_EQ(wnd.m_hWnd, m_boxes.Boxes().back().hWndOwner);
     EXPECT_EQ("Framework Test", m_boxes.Boxes().back().caption);
 }
+
+namespace
+{
+class CFailingInitDlg : public CNameCountDlg
+{
+protected:
+    BOOL OnInitDialog() override
+    {
+        CNameCountDlg::OnInitDialog();
+        AfxThrowFileException(CFileException::fileNotFound, -1, "names.txt");
+    }
+};
+}
+
+TEST_F(DialogTest, InitialisationThatThrows_EndsTheDialogAsOneThatCouldNotBeMade)
+{
+    CDialogTemplateBuilder dialogTemplate = MakeNameCountTemplate();
+    CFailingInitDlg dlg;
+    dlg.InitModalIndirect(dialogTemplate.Get());
+    dlg.m_buttons = { IDOK };
+    EXPECT_EQ(-1, dlg.DoModal());
+    EXPECT_EQ(0, AfxWndProcDepth());
+    ASSERT_EQ(1u, m_boxes.Boxes().size());
+    EXPECT_EQ("names.txt was not found.", m_boxes.Boxes()[0].text);
+}

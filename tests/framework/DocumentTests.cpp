@@ -187,3 +187,35 @@ TEST(DocTemplateTest, DocStringHasSevenFields)
     delete pDoc;
     EXPECT_EQ(NULL, tmpl.GetFirstDocPosition());
 }
+
+TEST_F(DocumentTest, FullPathThatDoesNotFit_IsRefusedNeverUsedUnwritten)
+{
+    CString longName = "C:\\" + CString('n', MAX_PATH - 10) + "\\deeper\\list.tst";
+    CString path = WriteFile("kept.tst", "");
+    CTextDoc doc;
+    doc.SetPathName(path, FALSE);
+    doc.m_strText = "before";
+
+    EXPECT_THROW(doc.SetPathName(longName, FALSE), CFileException);
+    EXPECT_STREQ(path, doc.GetPathName());
+    EXPECT_STREQ("kept.tst", doc.GetTitle());
+
+    struct Case
+    {
+        const char* name;
+        bool bSave;
+        UINT nExpectedPrompt;
+    } cases[] = {
+        { "open", false, AFX_IDP_FAILED_INVALID_PATH },
+        { "save", true, AFX_IDP_FAILED_INVALID_PATH },
+    };
+    for (const Case& c : cases)
+    {
+        m_app.m_prompts.clear();
+        EXPECT_FALSE(c.bSave ? doc.OnSaveDocument(longName) : doc.OnOpenDocument(longName)) << c.name;
+        ASSERT_EQ(1u, m_app.m_prompts.size()) << c.name;
+        EXPECT_EQ(c.nExpectedPrompt, m_app.m_prompts[0]) << c.name;
+        EXPECT_STREQ("before", doc.m_strText) << c.name;
+        EXPECT_EQ(0, doc.m_nLoads) << c.name;
+    }
+}

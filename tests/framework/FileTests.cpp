@@ -200,3 +200,21 @@ TEST(CMemFile, GrowsFixedBuffersRefuseAndSeeksAreChecked)
     EXPECT_EQ(0u, grow.GetLength());
     free(p);
 }
+
+TEST(CFile, OpenOnAnOpenFileClosesTheOldHandleFirst)
+{
+    CString strFirst = TempDir() + "zk_reopen_first.bin";
+    CString strSecond = TempDir() + "zk_reopen_second.bin";
+    CFile file;
+    ASSERT_TRUE(file.Open(strFirst, CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive));
+    ASSERT_TRUE(file.Open(strSecond, CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive));
+    EXPECT_STREQ("zk_reopen_second.bin", file.GetFileName());
+    {
+        // The first file's exclusive lock went with its handle.
+        CFile again;
+        EXPECT_TRUE(again.Open(strFirst, CFile::modeRead | CFile::shareExclusive));
+    }
+    file.Close();
+    CFile::Remove(strFirst);
+    CFile::Remove(strSecond);
+}

@@ -4,6 +4,7 @@
 #include <memory>
 #include <set>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -70,4 +71,73 @@ TEST(CFixedAlloc, ObjectsOfTheClassAndOfLargerDerivedClassesStayApart)
     EXPECT_THROW(new CPooled(1, true), std::runtime_error);
     std::unique_ptr<CPooled> after(new CPooled(5));
     EXPECT_EQ(5, after->Value());
+}
+
+namespace
+{
+class CThreadPooled
+{
+    DECLARE_FIXED_ALLOC(CThreadPooled)
+public:
+    explicit CThreadPooled(int nValue) : m_nValue(nValue), m_nCheck(~nValue) {}
+    bool Intact(int nValue) const { return m_nValue == nValue && m_nCheck == ~nValue; }
+
+private:
+    int m_nValue;
+    int m_nCheck;
+};
+IMPLEMENT_FIXED_ALLOC(CThreadPooled, 16)
+
+// Makes and frees pooled objects and strings of every pool size, keeping a
+// window of them alive, and checks that none was handed out twice.
+bool Hammer(int nSeed, int nRounds)
+{
+    const int nWindow = 64;
+    std::vector<std::unique_ptr<CThreadPooled>> objects(nWindow);
+    std::vector<CString> strings(nWindow);
+    std::vector<int> values(nWindow, 0);
+    bool bIntact = true;
+    for (int i = 0; i < nRounds; i++)
+    {
+        int slot = (i * 7 + nSeed) % nWindow;
+        if (objects[slot] && !objects[slot]->Intact(values[slot]))
+            bIntact = false;
+        if (strings[slot].GetLength() > 0 && strings[slot] != CString((char)('a' + values[slot] % 26),
+                                                                      strings[slot].GetLength()))
+            bIntact = false;
+        int value = nSeed * 1000003 + i;
+        values[slot] = value;
+        objects[slot].reset(new CThreadPooled(value));
+        // One string from each pool.
+        const int lengths[] = { 20, 50, 100 };
+        strings[slot] = CString((char)('a' + value % 26), lengths[i % 3]);
+    }
+    for (int slot = 0; slot < nWindow; slot++)
+        if (objects[slot] && !objects[slot]->Intact(values[slot]))
+            bIntact = false;
+    return bIntact;
+}
+} // namespace
+
+TEST(CFixedAlloc, PoolsStayWholeUnderTwoThreads)
+{
+    bool bOther = false;
+    std::thread other([&bOther] { bOther = Hammer(2, 200000); });
+    bool bMine = Hammer(1, 200000);
+    other.join();
+    EXPECT_TRUE(bMine);
+    EXPECT_TRUE(bOther);
+
+    // An object made on one thread may be freed on another.
+    std::vector<CThreadPooled*> handed;
+    for (int i = 0; i < 1000; i++)
+        handed.push_back(new CThreadPooled(i));
+    std::thread freer([&handed] {
+        for (CThreadPooled* p : handed)
+            delete p;
+    });
+    freer.join();
+    CThreadPooled* p = new CThreadPooled(5);
+    EXPECT_TRUE(p->Intact(5));
+    delete p;
 }

@@ -117,3 +117,13 @@ TEST(CommandLineInfoTest, AFileNameMeansOpenIt)
         EXPECT_STREQ(c.fileName, info.m_strFileName);
     }
 }
+
+TEST_F(WinAppProfileTest, RecentFileList_RefusesAPathWhoseFullFormDoesNotFit)
+{
+    CProfileApp app;
+    app.LoadStdProfileSettings(4);
+    app.AddToRecentFileList("C:\\docs\\a.tnl");
+    app.AddToRecentFileList(CString("C:\\") + CString('n', MAX_PATH) + "\\list.tnl");
+    ASSERT_EQ(1, app.GetRecentFileCount());
+    EXPECT_STREQ("C:\\docs\\a.tnl", app.GetRecentFile(0));
+}

@@ -26,9 +26,9 @@ namespace
 // identifier (version, five empty strings, try first 0), second text,
 // number, two flags, number, third text, five empty string lists, no
 // parameters.
-ByteComposer& EmptyRequest(ByteComposer& b)
+ByteComposer& EmptyRequest(ByteComposer& b, unsigned version = 0)
 {
-    b.Word(0).Str("");
+    b.Word(version).Str("");
     b.Word(0).Str("").Str("").Str("").Str("").Str("").Int(0);
     b.Str("").Int(0).Byte(0).Byte(0).Int(0).Str("");
     for (int i = 0; i < 5; i++)
@@ -338,4 +338,123 @@ TEST(DocumentArchive, DamagedDocumentsLoadOrThrow)
         // Every cut short of the whole document ends early.
         EXPECT_GE(thrown, (int)good.size());
     }
+}
+
+namespace
+{
+// The one-text-cell document with the version words given, and bytes after it.
+struct DocumentForm
+{
+    unsigned map = 1;
+    unsigned sheet = 0;
+    unsigned request = 0;
+    unsigned cell = 0;
+    unsigned trailing = 0;
+};
+
+Bytes TextCellDocument(const DocumentForm& f)
+{
+    ByteComposer b;
+    b.NewClass(1, "CCellDataMap").Word(f.map).Byte(1).Int(0);
+    b.Word(1).NewClass(1, "CSheet").Word(f.sheet).Str("Sheet1");
+    EmptyRequest(b, f.request);
+    b.Byte(0).Byte(0).Int(0).Int(0);
+    b.Int(1).Int(2).Int(1);
+    b.Int(1).NewClass(1, "CCellDataObject");
+    b.Word(f.cell).Int(1).Int(2).Str("abc").Byte(0);
+    b.Word(1).Str("Sheet1");
+    ZeroGridSettings(b);
+    return b.Zeros(f.trailing);
+}
+
+// A sheet claiming 0x7FFFFFFF row settings, followed by a few six-byte
+// entries of an unknown version and nothing else.
+Bytes HugeRowSettingsCount()
+{
+    ByteComposer b;
+    b.NewClass(1, "CCellDataMap").Word(1).Byte(1).Int(0);
+    b.Word(1).NewClass(1, "CSheet").Word(0).Str("Sheet1");
+    EmptyRequest(b);
+    b.Byte(0).Byte(0).Int(0x7FFFFFFF);
+    for (int i = 0; i < 100; i++)
+        b.Int(i).Word(1);
+    return b;
+}
+
+CString WriteTempFile(const char* name, const Bytes& bytes)
+{
+    char dir[MAX_PATH];
+    GetTempPathA(MAX_PATH, dir);
+    CString path = CString(dir) + name;
+    CFile file(path, CFile::modeCreate | CFile::modeWrite);
+    if (!bytes.empty())
+        file.Write(bytes.data(), (UINT)bytes.size());
+    return path;
+}
+
+int ImportFailure(CCellDataMap& map, const CString& path)
+{
+    try
+    {
+        map.ImportFile(path);
+    }
+    catch (CArchiveException& e)
+    {
+        return e.m_cause;
+    }
+    return CArchiveException::none;
+}
+}
+
+TEST(DocumentArchive, ImportRefusesAnUnknownVersionOrBytesAfterTheMap)
+{
+    auto form = [](auto change) {
+        DocumentForm f;
+        change(f);
+        return f;
+    };
+    struct Case
+    {
+        const char* name;
+        Bytes bytes;
+        int cause;
+    } cases[] = {
+        { "the whole document", TextCellDocument(DocumentForm()), CArchiveException::none },
+        { "map version 2", TextCellDocument(form([](DocumentForm& f) { f.map = 2; })), CArchiveException::badSchema },
+        { "sheet version 1", TextCellDocument(form([](DocumentForm& f) { f.sheet = 1; })),
+          CArchiveException::badSchema },
+        { "request version 1", TextCellDocument(form([](DocumentForm& f) { f.request = 1; })),
+          CArchiveException::badSchema },
+        { "cell version 1", TextCellDocument(form([](DocumentForm& f) { f.cell = 1; })),
+          CArchiveException::badSchema },
+        { "a byte after the map", TextCellDocument(form([](DocumentForm& f) { f.trailing = 1; })),
+          CArchiveException::badIndex },
+        { "row settings beyond the file", HugeRowSettingsCount(), CArchiveException::endOfFile },
+    };
+    for (const Case& c : cases)
+    {
+        CString path = WriteTempFile("zk_import_damaged.tnl", c.bytes);
+        CCellDataMap map;
+        map.SetSheetName(0, "Before");
+        map.SetCellText(4, 4, "kept", 0);
+        EXPECT_EQ(c.cause, ImportFailure(map, path)) << c.name;
+        CString text;
+        map.GetCellText(c.cause == CArchiveException::none ? 1 : 4, c.cause == CArchiveException::none ? 2 : 4,
+                        text, 0);
+        EXPECT_EQ(c.cause == CArchiveException::none ? "abc" : "kept", text) << c.name;
+        EXPECT_EQ(c.cause == CArchiveException::none ? "Sheet1" : "Before", map.GetSheetName(0)) << c.name;
+        CFile::Remove(path);
+    }
+}
+
+TEST(DocumentArchive, PlainLoadStillStopsABodyOfAnUnknownVersion)
+{
+    // Outside whole-document reading the bodies keep the format's rule: the
+    // body ends after its version word, without an error.
+    ByteComposer cell;
+    cell.NewClass(1, "CCellDataObject").Word(1);
+    CObject* root = NULL;
+    LoadBytes(cell, [&](CArchive& ar) { root = ar.ReadOwnedObject(RUNTIME_CLASS(CCellDataObject)); });
+    ASSERT_NE(nullptr, root);
+    delete root;
 }

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -531,4 +532,120 @@ TEST(HierarchySheet, DeepTreeNeedsNoRecursion)
     EXPECT_EQ(depth, read->GetNodeCount(0));
     t.map.DeleteNode(first, 0);
     EXPECT_EQ(depth, t.map.GetNodeCount(0));
+}
+
+namespace
+{
+// Records the name of each node it is told of, read through the map while
+// the node is still there, as a holder of node pointers would need it.
+class CRecordingListener : public CZKNodeListener
+{
+public:
+    explicit CRecordingListener(Tree& t) : m_tree(t) {}
+    void OnNodeRemoving(CZKNode* node) override
+    {
+        m_told += (m_told.empty() ? "" : " ") + m_tree.Name(node);
+    }
+    Tree& m_tree;
+    std::string m_told;
+};
+}
+
+TEST(HierarchyMap, ListenersAreToldOfEachNodeBeforeItGoes)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(Tree&)> op;
+        const char* told;
+        const char* all;        // NULL: not looked at (the sheet is gone)
+    };
+    const Case cases[] = {
+        { "delete a parent", [](Tree& t) { t.map.DeleteNode(t["C1"], 0); }, "C1 G1", "R1 .C2 R2" },
+        { "delete a root", [](Tree& t) { t.map.DeleteNode(t["R1"], 0); }, "R1 C1 G1 C2", "R2" },
+        { "move", [](Tree& t) { t.map.MoveNodes(t["C1"], t["C1"], NULL, 0); }, "", "R1 .C2 R2 C1 .G1" },
+        { "copy", [](Tree& t) { t.map.CopyNodes(t["C1"], t["C1"], NULL, 0); }, "", "R1 .C1 ..G1 .C2 R2 C1 .G1" },
+        { "delete the sheet", [](Tree& t) { t.map.DeleteSheet(0); }, "R1 C1 G1 C2 R2", NULL },
+        { "delete everything", [](Tree& t) { t.map.DeleteAll(); }, "R1 C1 G1 C2 R2", NULL },
+        { "replaced by a copy", [](Tree& t) { CZKHierarchyMap other; t.map.CopyFrom(&other); },
+          "R1 C1 G1 C2 R2", NULL },
+    };
+    for (const Case& c : cases)
+    {
+        Tree t;
+        MakeSample(t);
+        CRecordingListener listener(t);
+        t.map.AddNodeListener(&listener);
+        t.map.AddNodeListener(&listener);
+        c.op(t);
+        EXPECT_EQ(c.told, listener.m_told) << c.name;
+        if (c.all != NULL)
+        {
+            EXPECT_EQ(c.all, t.All()) << c.name;
+        }
+        t.map.RemoveNodeListener(&listener);
+    }
+}
+
+TEST(HierarchyMap, ListenerIsToldWhenTheMapGoesAndNotAfterItLeft)
+{
+    struct CCounter : CZKNodeListener
+    {
+        int n = 0;
+        void OnNodeRemoving(CZKNode*) override { n++; }
+    } staying, leaving;
+    {
+        CZKHierarchyMap map;
+        map.DeleteAll();
+        map.AddSheet("Tree", 0);
+        map.AddNode(0);
+        map.AddNode(0);
+        map.AddNodeListener(&staying);
+        map.AddNodeListener(&leaving);
+        map.RemoveNodeListener(&leaving);
+    }
+    EXPECT_EQ(2, staying.n);
+    EXPECT_EQ(0, leaving.n);
+}
+
+TEST(HierarchySheet, RemoveNodes_RelinksChildrenLeftBehindToTheNearestAncestorLeft)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<const char*> removed;
+        const char* all;
+    };
+    const Case cases[] = {
+        { "a parent alone", { "C1" }, "R1 .G1 .C2 R2" },
+        { "a root alone", { "R1" }, "C1 .G1 C2 R2" },
+        { "a parent and its parent", { "R1", "C1" }, "G1 C2 R2" },
+        { "a whole subtree", { "C1", "G1" }, "R1 .C2 R2" },
+    };
+    for (const Case& c : cases)
+    {
+        Tree t;
+        MakeSample(t);
+        CRecordingListener listener(t);
+        t.map.AddNodeListener(&listener);
+        CObList list;
+        std::string expectedTold;
+        for (const char* name : c.removed)
+        {
+            list.AddTail(t[name]);
+            expectedTold += (expectedTold.empty() ? "" : " ") + std::string(name);
+        }
+        t.Sheet()->RemoveNodes(list);
+        EXPECT_EQ(expectedTold, listener.m_told) << c.name;
+        t.map.RemoveNodeListener(&listener);
+        // The taken nodes are the caller's: once freed, nothing may lead to them.
+        for (const char* name : c.removed)
+            delete t[name];
+        EXPECT_EQ(c.all, t.All()) << c.name;
+        for (CZKNode* node = t.map.GetNextNode(NULL, 0); node != NULL; node = t.map.GetNextNode(node, 0))
+        {
+            CZKNode* parent = t.map.GetParentNode(node, 0);
+            EXPECT_TRUE(parent == NULL || t.Sheet()->IsInList(parent)) << c.name << ": " << t.Name(node);
+        }
+    }
 }

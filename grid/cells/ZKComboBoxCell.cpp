@@ -1,0 +1,3 @@
+#include "grid/cells/ZKComboBoxCell.h"
+
+IMPLEMENT_DYNCREATE(CZKComboBoxCell, CZKGridCellObject)

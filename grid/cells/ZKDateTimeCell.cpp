@@ -1,0 +1,3 @@
+#include "grid/cells/ZKDateTimeCell.h"
+
+IMPLEMENT_DYNCREATE(CZKDateTimeCell, CZKGridCellObject)

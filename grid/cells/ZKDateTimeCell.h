@@ -1,0 +1,10 @@
+#pragma once
+
+#include "grid/engine/ZKGridCellObject.h"
+
+class CZKDateTimeCell : public CZKGridCellObject
+{
+    DECLARE_DYNCREATE(CZKDateTimeCell)
+public:
+    CZKDateTimeCell() {}
+};

@@ -1,0 +1,3 @@
+#include "grid/cells/ZKDropDownListCell.h"
+
+IMPLEMENT_DYNCREATE(CZKDropDownListCell, CZKGridCellObject)

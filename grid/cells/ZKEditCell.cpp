@@ -1,0 +1,338 @@
+#include "grid/cells/ZKEditCell.h"
+#include "grid/cells/ZKCellEdit.h"
+#include "grid/engine/ZKGridDC.h"
+#include "grid/engine/ZKGridEngine.h"
+#include "grid/res/GridRes.h"
+
+IMPLEMENT_DYNCREATE(CZKEditCell, CZKGridCellObject)
+
+namespace
+{
+// The editor's caret to the end of its text, nothing selected.
+void CaretToEnd(CEdit* pEditor)
+{
+    pEditor->SendMessage(EM_SETSEL, 65535, 65535);
+    pEditor->SendMessage(EM_SCROLLCARET, 0, 0);
+}
+
+BOOL IsSingleCellRange(const RECT& range, int nRow, int nCol)
+{
+    return range.left == nCol && range.right == nCol && range.top == nRow && range.bottom == nRow;
+}
+} // namespace
+
+CZKEditCell::CZKEditCell() : m_pEditor(NULL), m_dwEditorStyle(0x1084)
+{
+}
+
+CZKEditCell::~CZKEditCell()
+{
+    RemoveEditor();
+}
+
+BOOL CZKEditCell::IsCurrentCell() const
+{
+    return m_pEngine->m_nCurrentRow == m_nRow && m_pEngine->m_nCurrentCol == m_nCol;
+}
+
+void CZKEditCell::RemoveEditor()
+{
+    if (m_pEditor == NULL)
+        return;
+    CZKCellEdit* pEditor = m_pEditor;
+    m_pEditor = NULL;
+    // The editor forgets its cell first: losing the focus while it goes ends nothing.
+    pEditor->ReleaseOwnerCell();
+    if (pEditor->m_hWnd != NULL)
+    {
+        CWnd* pGrid = m_pEngine != NULL ? m_pEngine->m_pOwnerWnd : NULL;
+        if (pGrid != NULL && pGrid->m_hWnd != NULL && ::GetFocus() == pEditor->m_hWnd)
+            pGrid->SetFocus();
+        pEditor->DestroyWindow();
+    }
+    delete pEditor;
+    DeleteEditFont();
+    if (m_pEngine != NULL && m_pEngine->m_pControlCell == this)
+        m_pEngine->m_pControlCell = NULL;
+    m_pLiveEditor = NULL;
+}
+
+void CZKEditCell::OnKillCellFocus()
+{
+    if (m_pEditor != NULL)
+        Edit(FALSE, TRUE);
+    if (!m_pEngine->m_bEntryRejected)
+        m_pEngine->m_pActiveCell = NULL;
+}
+
+void CZKEditCell::OnSetCellFocus()
+{
+    if (m_pEditor == NULL && m_nEditMode == 1)
+    {
+        Edit(TRUE, TRUE);
+        m_pEngine->m_pActiveCell = this;
+    }
+}
+
+void CZKEditCell::EndEdit()
+{
+    if (!m_pEngine->m_bEntryRejected)
+        Edit(FALSE, TRUE);
+}
+
+void CZKEditCell::OnLButtonUp(UINT nFlags, POINT pt)
+{
+    CZKGridEngine* pEngine = m_pEngine;
+    RECT rc;
+    if (m_pEditor == NULL && ::PtInRect(GetCellRect(&rc), pt) && IsCurrentCell() && m_nEditMode == 2)
+        Edit(TRUE, TRUE);
+    pEngine->OnGridLButtonUp(nFlags, pt);
+}
+
+void CZKEditCell::OnLButtonDblClk(UINT nFlags, POINT pt)
+{
+    CZKGridEngine* pEngine = m_pEngine;
+    RECT rc;
+    if (m_pEditor == NULL && ::PtInRect(GetCellRect(&rc), pt) && m_nEditMode == 3)
+    {
+        Edit(TRUE, TRUE);
+        // The caret goes where the user clicked.
+        if (m_pEditor != NULL && ::GetFocus() == m_pEditor->m_hWnd)
+        {
+            POINT ptEditor = pt;
+            pEngine->m_pOwnerWnd->MapWindowPoints(m_pEditor, &ptEditor, 1);
+            m_pEditor->SendMessage(WM_LBUTTONDOWN, nFlags, MAKELPARAM(ptEditor.x, ptEditor.y));
+        }
+    }
+    pEngine->OnGridLButtonDblClk(nFlags, pt);
+}
+
+void CZKEditCell::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    switch (nChar)
+    {
+    case VK_F2:
+        Edit(TRUE, TRUE);
+        if (m_pEditor != NULL)
+        {
+            m_pEditor->SendMessage(EM_SETSEL, 0, -1);
+            m_pEditor->SendMessage(EM_SCROLLCARET, 0, 0);
+        }
+        break;
+    case VK_BACK:
+        m_pEngine->SetCellText(m_nRow, m_nCol, CString());
+        Edit(TRUE, TRUE);
+        break;
+    default:
+        m_pEngine->OnGridKeyDown(nChar, nRepCnt, nFlags);
+        break;
+    }
+}
+
+void CZKEditCell::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    // Moving the current cell may rebuild the cell list and delete this
+    // object: from then on the cell is asked for again at its position.
+    CZKGridEngine* pEngine = m_pEngine;
+    int nRow = m_nRow;
+    int nCol = m_nCol;
+    RECT range;
+    if (!pEngine->GetSelectionRange(&range, 0) || !IsSingleCellRange(range, nRow, nCol))
+    {
+        pEngine->RefreshCurrentCell(nRow, nCol, 0, 0, 0);
+        pEngine->OnCurrentCellMoved(nRow, nCol, 2, 2);
+        pEngine->m_pActiveCell = pEngine->GetCellObjectAt(nRow, nCol);
+    }
+    if (pEngine->RowToVisibleIndex(nRow) < 0 || pEngine->ColToVisibleIndex(nCol) < 0)
+        pEngine->RefreshCurrentCell(nRow, nCol, 0, 0, 0);
+    if (nChar == '\r' || nChar == '\t' || nChar == 27)
+        return;
+    CZKEditCell* pCell = dynamic_cast<CZKEditCell*>(pEngine->GetCellObjectAt(nRow, nCol));
+    if (pCell == NULL)
+        return;
+    pCell->Edit(TRUE, TRUE);
+    CZKCellEdit* pEditor = pCell->m_pEditor;
+    if (pEditor == NULL || ::GetFocus() != pEditor->m_hWnd)
+        return;
+    HWND hEditor = pEditor->m_hWnd;
+    // An empty editor is not emptied again: that would report a change.
+    if (::GetWindowTextLength(hEditor) > 0)
+        ::SetWindowText(hEditor, "");
+    if (::IsWindow(hEditor))
+        ::SendMessage(hEditor, WM_CHAR, nChar, MAKELPARAM(nRepCnt, nFlags));
+}
+
+void CZKEditCell::BeginEdit(int)
+{
+    Edit(TRUE, TRUE);
+    m_pEngine->m_pActiveCell = this;
+}
+
+void CZKEditCell::DestroyEditor()
+{
+    if (m_pEngine->m_bEntryRejected)
+        return;
+    RemoveEditor();
+}
+
+CString CZKEditCell::GetText(CWnd* pEditor)
+{
+    CString text;
+    if (pEditor != NULL && pEditor->m_hWnd != NULL)
+        pEditor->GetWindowText(text);
+    return text;
+}
+
+void CZKEditCell::PlaceEditor()
+{
+    RECT rcCell = m_pEngine->GetCellRect(m_nRow, m_nCol);
+    CRect rc(rcCell.left + 2, rcCell.top + 2, rcCell.right - 1, rcCell.bottom - 1);
+    CRect rcNow;
+    m_pEditor->GetWindowRect(&rcNow);
+    m_pEngine->m_pOwnerWnd->ScreenToClient(&rcNow);
+    if (rcNow.EqualRect(&rc))
+        return;
+    m_pEditor->MoveWindow(&rc, TRUE);
+    CRect rcClient;
+    m_pEditor->GetClientRect(&rcClient);
+    SetEditRect(&rcClient);
+}
+
+void CZKEditCell::Edit(BOOL bBegin, BOOL bSetFocus)
+{
+    CZKGridEngine* pEngine = m_pEngine;
+    if (bBegin)
+    {
+        if (pEngine->RowToVisibleIndex(m_nRow) < 0 || pEngine->ColToVisibleIndex(m_nCol) < 0)
+            return;
+        if (m_pEditor == NULL)
+        {
+            CreateEditor(pEngine->m_pOwnerWnd);
+            if (m_pEditor == NULL || m_pEditor->m_hWnd == NULL)
+            {
+                RemoveEditor();
+                return;
+            }
+            // Editing only once there is an editor.
+            pEngine->m_bEditing = TRUE;
+            CString text;
+            pEngine->GetCellText(m_nRow, m_nCol, text);
+            FormatText(text);
+            m_strLoadedText = text;
+            if (!text.IsEmpty())
+                m_pEditor->SetWindowText(text);
+            PlaceEditor();
+            if (m_nEditMode != 0)
+                m_pEditor->ShowWindow(SW_SHOW);
+            if (bSetFocus)
+                m_pEditor->SetFocus();
+            CaretToEnd(m_pEditor);
+            m_pEditor->SetModify(FALSE);
+            return;
+        }
+        pEngine->m_bEditing = TRUE;
+        PlaceEditor();
+        // An open editor keeps what was typed in it; only a request for the
+        // focus brings the caret back (a repaint in edit mode 4 asks none).
+        if (!bSetFocus)
+            return;
+        if (m_pEditor->GetModify())
+        {
+            GetText(m_pEditor);
+            pEngine->OnCurrentCellMoved(m_nRow, m_nCol, 2, 2);
+            if (m_pEditor == NULL)
+                return;
+        }
+        m_pEditor->SetFocus();
+        CaretToEnd(m_pEditor);
+        return;
+    }
+
+    if (m_pEditor == NULL)
+        return;
+    if (m_pEditor->m_hWnd == NULL)
+    {
+        // The grid window went first: nothing left to store from.
+        RemoveEditor();
+        return;
+    }
+    if (m_pEditor->GetModify() && !pEngine->m_bEntryRejected)
+    {
+        m_pEditor->SetModify(FALSE);
+        CString text = GetText(m_pEditor);
+        if (Validate(text, m_pEditor))
+            pEngine->SetCellText(m_nRow, m_nCol, text);
+        else
+            pEngine->m_bEntryRejected = TRUE;
+        pEngine->OnCurrentCellMoved(m_nRow, m_nCol, 2, 2);
+        if (m_pEditor == NULL)
+            return;
+    }
+    if (!pEngine->m_bEntryRejected)
+    {
+        pEngine->m_bEditing = FALSE;
+        CWnd* pGrid = pEngine->m_pOwnerWnd;
+        CRect rc;
+        m_pEditor->GetWindowRect(&rc);
+        pGrid->ScreenToClient(&rc);
+        rc.top -= 1;
+        DestroyEditor();
+        pGrid->InvalidateRect(&rc, FALSE);
+        return;
+    }
+    // Refused: the user corrects the text; the next attempt checks it again.
+    m_pEditor->SetFocus();
+    m_pEditor->SendMessage(EM_SETSEL, 0, 65535);
+    m_pEditor->SendMessage(EM_SCROLLCARET, 0, 0);
+    m_pEditor->SetModify(TRUE);
+}
+
+void CZKEditCell::CancelEdit()
+{
+    if (m_pEditor == NULL)
+        return;
+    // The grid marks a changed editor modified; the loaded text is no change.
+    m_pEditor->SetWindowText(m_strLoadedText);
+    if (m_pEditor == NULL)
+        return;
+    m_pEditor->SetModify(FALSE);
+    // The loaded text was accepted once: a refusal of what replaced it ends here.
+    m_pEngine->m_bEntryRejected = FALSE;
+    Edit(FALSE, TRUE);
+}
+
+void CZKEditCell::CreateEditor(CWnd* pParent)
+{
+    m_pEditor = new CZKCellEdit(this);
+    m_pLiveEditor = m_pEditor;
+    DWORD dwStyle = WS_CHILD | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN;
+    if (!m_bWordWrap)
+        dwStyle |= ES_AUTOHSCROLL;
+    if (m_nHorzAlign == 1)
+        dwStyle |= ES_CENTER;
+    else if (m_nHorzAlign == 2)
+        dwStyle |= ES_RIGHT;
+    if (!m_pEditor->Create(dwStyle, CRect(0, 0, 0, 0), pParent, IDC_ZK_CELL_EDIT))
+        return;
+    m_pEditor->SetModify(FALSE);
+    {
+        CZKGridDC dc(m_pEngine);
+        CreateEditFont(&dc);
+        m_pEditor->SendMessage(WM_SETFONT, (WPARAM)(m_pEditFont != NULL ? m_pEditFont->m_hObject : NULL), FALSE);
+    }
+    m_pEngine->m_pControlCell = this;
+    LoadValidStrings();
+}
+
+BOOL CZKEditCell::IsEditing()
+{
+    return m_pEditor != NULL;
+}
+
+void CZKEditCell::SetEditRect(RECT* pRect)
+{
+    if (m_pEditor == NULL)
+        return;
+    m_pEditor->SendMessage(EM_SETRECT, 0, (LPARAM)pRect);
+    m_pEditor->SendMessage(EM_GETRECT, 0, (LPARAM)pRect);
+}

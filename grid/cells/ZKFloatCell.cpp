@@ -1,0 +1,3 @@
+#include "grid/cells/ZKFloatCell.h"
+
+IMPLEMENT_DYNCREATE(CZKFloatCell, CZKGridCellObject)

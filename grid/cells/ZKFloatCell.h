@@ -1,0 +1,10 @@
+#pragma once
+
+#include "grid/engine/ZKGridCellObject.h"
+
+class CZKFloatCell : public CZKGridCellObject
+{
+    DECLARE_DYNCREATE(CZKFloatCell)
+public:
+    CZKFloatCell() {}
+};

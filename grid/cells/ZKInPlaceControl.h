@@ -1,0 +1,21 @@
+#pragma once
+// What an in-place control of a cell knows of its cell. Each control keeps
+// its own cell, so that with several controls open (cells in edit mode 4)
+// a key or a lost focus acts on the control's own cell, not on whichever
+// cell opened a control last. The cell clears it before it lets go of the
+// control.
+
+class CZKGridCellObject;
+
+class CZKInPlaceControl
+{
+public:
+    explicit CZKInPlaceControl(CZKGridCellObject* pCell) : m_pOwnerCell(pCell) {}
+    virtual ~CZKInPlaceControl() {}
+
+    CZKGridCellObject* GetOwnerCell() const { return m_pOwnerCell; }
+    void ReleaseOwnerCell() { m_pOwnerCell = nullptr; }
+
+protected:
+    CZKGridCellObject* m_pOwnerCell;
+};

@@ -1,0 +1,3 @@
+#include "grid/cells/ZKIntCell.h"
+
+IMPLEMENT_DYNCREATE(CZKIntCell, CZKGridCellObject)

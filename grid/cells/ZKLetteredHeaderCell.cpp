@@ -1,0 +1,3 @@
+#include "grid/cells/ZKLetteredHeaderCell.h"
+
+IMPLEMENT_DYNCREATE(CZKLetteredHeaderCell, CZKGridCellObject)

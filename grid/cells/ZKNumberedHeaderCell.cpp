@@ -1,0 +1,3 @@
+#include "grid/cells/ZKNumberedHeaderCell.h"
+
+IMPLEMENT_DYNCREATE(CZKNumberedHeaderCell, CZKGridCellObject)

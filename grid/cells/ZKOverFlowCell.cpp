@@ -1,0 +1,3 @@
+#include "grid/cells/ZKOverFlowCell.h"
+
+IMPLEMENT_DYNCREATE(CZKOverFlowCell, CZKGridCellObject)

@@ -1,0 +1,3 @@
+#include "grid/cells/ZKSpinBtnCell.h"
+
+IMPLEMENT_DYNCREATE(CZKSpinBtnCell, CZKGridCellObject)
