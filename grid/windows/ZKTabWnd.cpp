@@ -775,6 +775,10 @@ void CZKTabWnd::OnSize(UINT nType, int cx, int cy)
     PositionVScroll(TRUE);
     LayoutTabStrip(TRUE);
     PositionSizeBox(TRUE);
+    // The strip moves with the bottom edge; only the newly exposed part would be painted.
+    CRect strip;
+    GetTabStripRect(&strip);
+    InvalidateRect(&strip, FALSE);
 }
 
 void CZKTabWnd::SetClassCursor(HCURSOR hCursor)

@@ -292,3 +292,42 @@ TEST(ArrangeTabsDialog, ListKeepsTheCallersOrderUnsorted)
     ASSERT_EQ(IDOK, dlg.DoModal());
     EXPECT_EQ("Zeta alpha Mid", Names(dlg.m_tabs));
 }
+
+TEST(TabResources, DialogTemplatesMenuTextsAndSplitterCursorAreThere)
+{
+    HINSTANCE hInst = AfxGetResourceHandle();
+    EXPECT_TRUE(::LoadCursor(hInst, MAKEINTRESOURCE(IDC_ZK_TAB_SPLIT_CURSOR)) != NULL);
+
+    struct Text
+    {
+        UINT nID;
+        const char* text;
+    } texts[] = {
+        { IDS_ZK_TAB_INSERT, "Insert ..." },
+        { IDS_ZK_TAB_DELETE, "Delete" },
+        { IDS_ZK_TAB_RENAME, "Rename..." },
+        { IDS_ZK_TAB_ARRANGE, "Arrange Tabs ..." },
+    };
+    for (const Text& t : texts)
+    {
+        CString text;
+        EXPECT_TRUE(text.LoadString(t.nID)) << t.nID;
+        EXPECT_EQ(t.text, std::string(text)) << t.nID;
+    }
+
+    const DWORD dwStyle = WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;
+    struct Template
+    {
+        UINT nID;
+        short cx;
+        short cy;
+    } templates[] = { { IDD_ZK_RENAME_TAB, 187, 42 }, { IDD_ZK_INSERT_TAB, 187, 42 }, { IDD_ZK_ARRANGE_TABS, 187, 86 } };
+    for (const Template& t : templates)
+    {
+        LPCDLGTEMPLATE pTemplate = AfxLoadDialogTemplate(MAKEINTRESOURCE(t.nID));
+        ASSERT_TRUE(pTemplate != NULL) << t.nID;
+        EXPECT_EQ(dwStyle, pTemplate->style) << t.nID;
+        EXPECT_EQ(t.cx, pTemplate->cx) << t.nID;
+        EXPECT_EQ(t.cy, pTemplate->cy) << t.nID;
+    }
+}
