@@ -401,3 +401,49 @@ TEST_F(TabWndTest, PaintsTheActiveTabWhiteOverTheButtonFace)
     dc.SelectObject(hOld);
     ::DeleteObject(hBitmap);
 }
+
+namespace
+{
+// A derived window that switches its tabs off, as a grid without tabs does.
+class CNoTabsWnd : public CZKTabWnd
+{
+public:
+    BOOL m_bShowTabs = TRUE;
+    BOOL AreTabsShown() override { return m_bShowTabs; }
+};
+}
+
+TEST_F(TabWndTest, WithoutTabsTheBarTakesTheWholeStripAndNothingTabLikeAnswers)
+{
+    CNoTabsWnd wnd;
+    ASSERT_TRUE(wnd.Create(&m_parent, 102, CRect(10, 10, 410, 210)));
+    wnd.AddTab("A");
+    wnd.m_bShowTabs = FALSE;
+    wnd.LayoutScrollBars();
+
+    CRect client;
+    wnd.GetClientRect(&client);
+    CRect area;
+    wnd.GetClientArea(&area);
+    CRect bar;
+    ::GetWindowRect(::GetDlgItem(wnd.m_hWnd, IDC_ZK_TAB_HSCROLL), &bar);
+    wnd.ScreenToClient(&bar);
+    EXPECT_EQ(CRect(0, area.bottom, area.right, client.bottom), bar) << "the bar has the whole bottom edge";
+    EXPECT_FALSE(::GetWindowLongPtr(::GetDlgItem(wnd.m_hWnd, IDC_ZK_TAB_SCROLLER), GWL_STYLE) & WS_VISIBLE);
+    CRect splitter;
+    wnd.GetSplitterRect(&splitter);
+    EXPECT_TRUE(splitter.IsRectEmpty());
+
+    // Where the tab would be, a click and a right click do nothing.
+    const CPoint point(2 * THUMB_CX + 5, client.bottom - 3);
+    wnd.SetActiveTab(-1);
+    wnd.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(point.x, point.y));
+    wnd.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(point.x, point.y));
+    EXPECT_EQ(0, wnd.GetActiveTab());
+
+    wnd.m_bShowTabs = TRUE;
+    wnd.LayoutScrollBars();
+    EXPECT_TRUE(::GetWindowLongPtr(::GetDlgItem(wnd.m_hWnd, IDC_ZK_TAB_SCROLLER), GWL_STYLE) & WS_VISIBLE);
+    wnd.GetSplitterRect(&splitter);
+    EXPECT_FALSE(splitter.IsRectEmpty()) << "tabs back: the splitter too";
+}
