@@ -134,6 +134,9 @@ public:
     int HitTestTab(int x, int y);
 
 protected:
+    static int ThumbWidth() { return ::GetSystemMetrics(SM_CXHTHUMB); }
+    // The strip's height.
+    static int StripHeight() { return ::GetSystemMetrics(SM_CYVTHUMB); }
     BOOL NamesTab(int nIndex) const { return nIndex >= 0 && nIndex < m_tabs.GetSize(); }
     // TRUE when the active tab, if any, lets itself be left.
     BOOL ActiveTabCanDeactivate();
