@@ -1,0 +1,266 @@
+// Identify File: the path rules as values, and the dialog with the user and
+// the open-file dialog played by scripts.
+
+#include "grid/windows/ZKIdentifyFileDlg.h"
+#include "grid/res/GridRes.h"
+#include "tests/grid/windows/ModalScript.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace
+{
+TEST(IdentifyFilePathRules, BrowsedPathSplitsAgainstTheBase)
+{
+    struct Case
+    {
+        const char* base;
+        const char* path;
+        const char* name;
+        const char* absolute;
+        const char* relative;
+    } cases[] = {
+        { "C:\\Zelkor\\samples\\", "C:\\ZELKOR\\SAMPLES\\grid\\demo.mak", "demo.mak", "C:\\ZELKOR\\SAMPLES\\grid\\", "grid\\" },
+        { "C:\\Zelkor\\samples\\", "D:\\x\\p.mak", "p.mak", "D:\\x\\", "" },
+        { "C:\\proj", "C:\\proj2\\x\\a.mak", "a.mak", "C:\\proj2\\x\\", "" },
+        { "C:\\proj", "C:\\proj\\sub\\a.mak", "a.mak", "C:\\proj\\sub\\", "sub\\" },
+        { "C:\\proj\\", "C:\\proj\\a.mak", "a.mak", "C:\\proj\\", "" },
+        { "C:\\proj\\sub\\deeper\\", "C:\\proj\\sub\\a.mak", "a.mak", "C:\\proj\\sub\\", "" },
+        { "C:\\", "c:\\a\\b\\c.mak", "c.mak", "c:\\a\\b\\", "a\\b\\" },
+        { "", "C:\\a\\c.mak", "c.mak", "C:\\a\\", "" },
+    };
+    for (const Case& c : cases)
+    {
+        CZKFileIdentifier id;
+        id.m_strURL = "http://host/old.mak";
+        id.m_strExtension = "mak";
+        id.m_nTryFirst = CZKFileIdentifier::tryRelative;
+        ZKApplyBrowsedPath(id, c.path, c.base);
+        std::string what = std::string(c.path) + " against \"" + c.base + "\"";
+        EXPECT_STREQ(c.name, id.m_strFileName) << what;
+        EXPECT_STREQ(c.absolute, id.m_strAbsoluteDir) << what;
+        EXPECT_STREQ(c.relative, id.m_strRelativeDir) << what;
+        EXPECT_STREQ("", id.m_strURL) << what;
+        EXPECT_STREQ("mak", id.m_strExtension) << what;
+        EXPECT_EQ(CZKFileIdentifier::tryRelative, id.m_nTryFirst) << what;
+    }
+}
+
+TEST(IdentifyFilePathRules, FilterListsTheExtensionsFiles)
+{
+    EXPECT_STREQ("(*.mak)|*.mak||", ZKBrowseFilter("mak"));
+    EXPECT_STREQ("(*.*)|*.*||", ZKBrowseFilter(""));
+}
+
+TEST(IdentifyFilePathRules, FlagsFollowTheMajorVersion)
+{
+    struct Case
+    {
+        DWORD version;
+        DWORD flags;
+    } cases[] = {
+        { 0x00000003, 0x00000008 },   // 3.0
+        { 0xC0005F03, 0x00000008 },   // 3.95
+        { 0x00000004, 0x00280008 },
+        { 0x23F00206, 0x00280008 },   // 6.2
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.flags, ZKBrowseFlags(c.version)) << std::hex << c.version;
+}
+
+// Makes the current directory a fresh one of exactly nLength characters for
+// the test's length, then puts the old one back.
+class LongCurrentDirectory
+{
+public:
+    explicit LongCurrentDirectory(int nLength)
+    {
+        char old[MAX_PATH] = "";
+        ::GetCurrentDirectory(MAX_PATH, old);
+        m_strOld = old;
+        char temp[MAX_PATH] = "";
+        ::GetTempPath(MAX_PATH, temp);
+        CString dir = ZKDirectoryWithSeparator(temp) + "zkidf";
+        ::CreateDirectory(dir, NULL);
+        m_created.push_back(dir);
+        while (dir.GetLength() < nLength)
+        {
+            int nLeft = nLength - dir.GetLength() - 1;
+            // Components of at most 100 characters, none shorter than one.
+            int nPart = nLeft > 100 ? (nLeft - 100 >= 2 ? 100 : nLeft - 2) : nLeft;
+            dir += "\\" + CString(std::string((size_t)nPart, 'd').c_str());
+            ::CreateDirectory(dir, NULL);
+            m_created.push_back(dir);
+        }
+        m_strDir = dir;
+        m_bSet = ::SetCurrentDirectory(dir);
+    }
+    ~LongCurrentDirectory()
+    {
+        ::SetCurrentDirectory(m_strOld);
+        for (auto it = m_created.rbegin(); it != m_created.rend(); ++it)
+            ::RemoveDirectory(*it);
+    }
+
+    CString m_strDir;
+    BOOL m_bSet;
+
+private:
+    CString m_strOld;
+    std::vector<CString> m_created;
+};
+
+TEST(IdentifyFileDialog, LongestCurrentDirectoryIsTheWholeBase)
+{
+    LongCurrentDirectory cwd(258);
+    ASSERT_EQ(258, cwd.m_strDir.GetLength());
+    ASSERT_TRUE(cwd.m_bSet) << "the prefix did not take a current directory of 258 characters";
+    CZKIdentifyFileDlg dlg{ CZKFileIdentifier() };
+    EXPECT_STREQ(cwd.m_strDir + "\\", dlg.m_strBaseDir);
+}
+
+// The open-file dialog played by the test: records what it was given and
+// answers with the path, or Cancel when there is none.
+class ScriptedIdentifyFileDlg : public CZKIdentifyFileDlg
+{
+public:
+    using CZKIdentifyFileDlg::CZKIdentifyFileDlg;
+
+    CString m_strAnswer;
+    int m_nBrowsed = 0;
+    CString m_strDefExt, m_strFileName, m_strFilter;
+    BOOL m_bDefExt = FALSE;
+    DWORD m_dwFlags = 0;
+
+protected:
+    INT_PTR BrowseForFile(LPCTSTR lpszDefExt, LPCTSTR lpszFileName, DWORD dwFlags, LPCTSTR lpszFilter,
+                          CString& strPathName) override
+    {
+        ++m_nBrowsed;
+        m_bDefExt = lpszDefExt != NULL;
+        m_strDefExt = lpszDefExt;
+        m_strFileName = lpszFileName;
+        m_dwFlags = dwFlags;
+        m_strFilter = lpszFilter;
+        if (m_strAnswer.IsEmpty())
+            return IDCANCEL;
+        strPathName = m_strAnswer;
+        return IDOK;
+    }
+};
+
+BOOL Checked(HWND hDlg, int nID)
+{
+    return ::IsDlgButtonChecked(hDlg, nID) == BST_CHECKED;
+}
+
+class IdentifyFileDialogTest : public ::testing::Test
+{
+protected:
+    IdentifyFileDialogTest()
+    {
+        m_id.m_strFileName = "old.mak";
+        m_id.m_strAbsoluteDir = "E:\\old\\";
+        m_id.m_strRelativeDir = "old\\";
+        m_id.m_strURL = "http://host/old.mak";
+        m_id.m_strExtension = "mak";
+        m_id.m_nTryFirst = CZKFileIdentifier::tryAbsolute;
+    }
+
+    CZKFileIdentifier m_id;
+};
+
+TEST_F(IdentifyFileDialogTest, ShowsTheIdentifierAndBrowsingFillsItIn)
+{
+    m_id.m_nTryFirst = CZKFileIdentifier::tryRelative;
+    ScriptedIdentifyFileDlg dlg(m_id);
+    dlg.m_strBaseDir = "C:\\Zelkor\\samples\\";
+    dlg.m_strAnswer = "C:\\ZELKOR\\SAMPLES\\grid\\demo.mak";
+    INT_PTR nResult = RunModal(dlg, [&](HWND hDlg) {
+        char caption[64] = "";
+        ::GetWindowText(hDlg, caption, sizeof caption);
+        EXPECT_STREQ("Identify File", caption);
+        EXPECT_STREQ("old.mak", ScriptText(hDlg, IDC_ZK_IDF_FILENAME));
+        EXPECT_STREQ("E:\\old\\", ScriptText(hDlg, IDC_ZK_IDF_ABSOLUTE));
+        EXPECT_STREQ("old\\", ScriptText(hDlg, IDC_ZK_IDF_RELATIVE));
+        EXPECT_STREQ("http://host/old.mak", ScriptText(hDlg, IDC_ZK_IDF_URL));
+        EXPECT_FALSE(Checked(hDlg, IDC_ZK_IDF_TRY_ABSOLUTE));
+        EXPECT_TRUE(Checked(hDlg, IDC_ZK_IDF_TRY_RELATIVE));
+
+        ScriptClick(hDlg, IDC_ZK_IDF_BROWSE);
+        EXPECT_STREQ("demo.mak", ScriptText(hDlg, IDC_ZK_IDF_FILENAME));
+        EXPECT_STREQ("C:\\ZELKOR\\SAMPLES\\grid\\", ScriptText(hDlg, IDC_ZK_IDF_ABSOLUTE));
+        EXPECT_STREQ("grid\\", ScriptText(hDlg, IDC_ZK_IDF_RELATIVE));
+        EXPECT_STREQ("", ScriptText(hDlg, IDC_ZK_IDF_URL));
+        EXPECT_TRUE(Checked(hDlg, IDC_ZK_IDF_TRY_RELATIVE));
+        ScriptClick(hDlg, IDOK);
+    });
+    EXPECT_EQ(IDOK, nResult);
+    EXPECT_EQ(1, dlg.m_nBrowsed);
+    EXPECT_TRUE(dlg.m_bDefExt);
+    EXPECT_STREQ("mak", dlg.m_strDefExt);
+    EXPECT_STREQ("*.mak", dlg.m_strFileName);
+    EXPECT_STREQ("(*.mak)|*.mak||", dlg.m_strFilter);
+    EXPECT_EQ(0x280008u, dlg.m_dwFlags);
+
+    EXPECT_STREQ("demo.mak", dlg.m_fileId.m_strFileName);
+    EXPECT_STREQ("C:\\ZELKOR\\SAMPLES\\grid\\", dlg.m_fileId.m_strAbsoluteDir);
+    EXPECT_STREQ("grid\\", dlg.m_fileId.m_strRelativeDir);
+    EXPECT_STREQ("", dlg.m_fileId.m_strURL);
+    EXPECT_STREQ("mak", dlg.m_fileId.m_strExtension);
+    EXPECT_EQ(CZKFileIdentifier::tryRelative, dlg.m_fileId.m_nTryFirst);
+}
+
+TEST_F(IdentifyFileDialogTest, BrowsingOutsideTheBaseKeepsOnlyTheAbsoluteDirectory)
+{
+    ScriptedIdentifyFileDlg dlg(m_id);
+    dlg.m_strBaseDir = "C:\\proj";
+    dlg.m_strAnswer = "C:\\proj2\\x\\a.mak";
+    RunModal(dlg, [&](HWND hDlg) {
+        ScriptClick(hDlg, IDC_ZK_IDF_BROWSE);
+        EXPECT_STREQ("C:\\proj2\\x\\", ScriptText(hDlg, IDC_ZK_IDF_ABSOLUTE));
+        EXPECT_STREQ("", ScriptText(hDlg, IDC_ZK_IDF_RELATIVE));
+        ScriptClick(hDlg, IDOK);
+    });
+    EXPECT_STREQ("a.mak", dlg.m_fileId.m_strFileName);
+    EXPECT_STREQ("", dlg.m_fileId.m_strRelativeDir);
+}
+
+TEST_F(IdentifyFileDialogTest, CancelInTheOpenDialogChangesNothing)
+{
+    ScriptedIdentifyFileDlg dlg(m_id);
+    dlg.m_strBaseDir = "C:\\";
+    RunModal(dlg, [&](HWND hDlg) {
+        ScriptType(hDlg, IDC_ZK_IDF_FILENAME, "typed.mak");
+        ::CheckRadioButton(hDlg, IDC_ZK_IDF_TRY_ABSOLUTE, IDC_ZK_IDF_TRY_URL, IDC_ZK_IDF_TRY_RELATIVE);
+        ScriptClick(hDlg, IDC_ZK_IDF_BROWSE);
+        EXPECT_STREQ("typed.mak", ScriptText(hDlg, IDC_ZK_IDF_FILENAME));
+        EXPECT_STREQ("E:\\old\\", ScriptText(hDlg, IDC_ZK_IDF_ABSOLUTE));
+        EXPECT_STREQ("old\\", ScriptText(hDlg, IDC_ZK_IDF_RELATIVE));
+        EXPECT_STREQ("http://host/old.mak", ScriptText(hDlg, IDC_ZK_IDF_URL));
+        EXPECT_TRUE(Checked(hDlg, IDC_ZK_IDF_TRY_RELATIVE));
+        ScriptClick(hDlg, IDOK);
+    });
+    EXPECT_EQ(1, dlg.m_nBrowsed);
+    EXPECT_STREQ("typed.mak", dlg.m_fileId.m_strFileName);
+    EXPECT_STREQ("E:\\old\\", dlg.m_fileId.m_strAbsoluteDir);
+    EXPECT_STREQ("http://host/old.mak", dlg.m_fileId.m_strURL);
+    EXPECT_EQ(CZKFileIdentifier::tryRelative, dlg.m_fileId.m_nTryFirst);
+}
+
+TEST_F(IdentifyFileDialogTest, ChoiceMadeBeforeBrowsingSurvivesTheBrowsedFile)
+{
+    ScriptedIdentifyFileDlg dlg(m_id);
+    dlg.m_strBaseDir = "C:\\proj\\";
+    dlg.m_strAnswer = "C:\\proj\\sub\\a.mak";
+    RunModal(dlg, [&](HWND hDlg) {
+        ::CheckRadioButton(hDlg, IDC_ZK_IDF_TRY_ABSOLUTE, IDC_ZK_IDF_TRY_URL, IDC_ZK_IDF_TRY_RELATIVE);
+        ScriptClick(hDlg, IDC_ZK_IDF_BROWSE);
+        EXPECT_TRUE(Checked(hDlg, IDC_ZK_IDF_TRY_RELATIVE));
+        EXPECT_FALSE(Checked(hDlg, IDC_ZK_IDF_TRY_ABSOLUTE));
+        ScriptClick(hDlg, IDOK);
+    });
+    EXPECT_STREQ("sub\\", dlg.m_fileId.m_strRelativeDir);
+    EXPECT_EQ(CZKFileIdentifier::tryRelative, dlg.m_fileId.m_nTryFirst);
+}
+} // namespace
