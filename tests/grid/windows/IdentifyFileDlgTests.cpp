@@ -6,7 +6,9 @@
 #include "tests/grid/windows/ModalScript.h"
 
 #include <gtest/gtest.h>
+#include <dlgs.h>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -262,5 +264,62 @@ TEST_F(IdentifyFileDialogTest, ChoiceMadeBeforeBrowsingSurvivesTheBrowsedFile)
     });
     EXPECT_STREQ("sub\\", dlg.m_fileId.m_strRelativeDir);
     EXPECT_EQ(CZKFileIdentifier::tryRelative, dlg.m_fileId.m_nTryFirst);
+}
+} // namespace
+
+namespace
+{
+TEST_F(IdentifyFileDialogTest, EveryTryFirstIndexShowsAndComesBack)
+{
+    const int radios[] = { IDC_ZK_IDF_TRY_ABSOLUTE, IDC_ZK_IDF_TRY_RELATIVE, IDC_ZK_IDF_TRY_URL };
+    for (int nTry = 0; nTry < 3; ++nTry)
+    {
+        m_id.m_nTryFirst = nTry;
+        CZKIdentifyFileDlg dlg(m_id);
+        RunModal(dlg, [&](HWND hDlg) {
+            for (int i = 0; i < 3; ++i)
+                EXPECT_EQ(i == nTry, Checked(hDlg, radios[i])) << "try first " << nTry << ", radio " << i;
+            ScriptClick(hDlg, IDOK);
+        });
+        EXPECT_EQ(nTry, dlg.m_fileId.m_nTryFirst);
+    }
+}
+
+// The real open-file dialog behind the seam, once: it lists the filter as
+// one pair and hands back the path typed into it.
+class RealBrowseDlg : public CZKIdentifyFileDlg
+{
+public:
+    using CZKIdentifyFileDlg::BrowseForFile;
+    using CZKIdentifyFileDlg::CZKIdentifyFileDlg;
+};
+
+TEST_F(IdentifyFileDialogTest, OpenFileDialogListsTheFilterAndReturnsTheChosenPath)
+{
+    char temp[MAX_PATH] = "";
+    ::GetTempPath(MAX_PATH, temp);
+    CString strPath = ZKDirectoryWithSeparator(temp) + "zkidf-chosen.mak";
+    RealBrowseDlg dlg(m_id);
+    CString strPathName;
+    std::vector<std::string> filters;
+    INT_PTR nResult = RunScripted(
+        [&] {
+            return dlg.BrowseForFile("mak", "*.mak", ZKBrowseFlags(::GetVersion()), ZKBrowseFilter("mak"), strPathName);
+        },
+        [&](HWND hDlg) {
+            HWND hTypes = ::GetDlgItem(hDlg, cmb1);
+            int n = (int)::SendMessage(hTypes, CB_GETCOUNT, 0, 0);
+            for (int i = 0; i < n; ++i)
+            {
+                char text[MAX_PATH] = "";
+                ::SendMessage(hTypes, CB_GETLBTEXT, i, (LPARAM)text);
+                filters.push_back(text);
+            }
+            ::SetDlgItemText(hDlg, cmb13, strPath);
+            ::PostMessage(hDlg, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        });
+    EXPECT_EQ(IDOK, nResult);
+    EXPECT_STRCASEEQ(strPath, strPathName);
+    EXPECT_EQ(std::vector<std::string>{ "(*.mak)" }, filters);
 }
 } // namespace

@@ -31,9 +31,14 @@ LRESULT CALLBACK AfterInitDialog(int nCode, WPARAM wParam, LPARAM lParam)
 
 INT_PTR RunModal(CDialog& dlg, ModalScript script)
 {
+    return RunScripted([&dlg] { return dlg.DoModal(); }, script);
+}
+
+INT_PTR RunScripted(std::function<INT_PTR()> run, ModalScript script)
+{
     Pending pending = { script, ::SetWindowsHookEx(WH_CALLWNDPROCRET, AfterInitDialog, NULL, ::GetCurrentThreadId()) };
     t_pPending = &pending;
-    INT_PTR nResult = dlg.DoModal();
+    INT_PTR nResult = run();
     t_pPending = NULL;
     ::UnhookWindowsHookEx(pending.hHook);
     return nResult;

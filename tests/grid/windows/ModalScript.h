@@ -12,6 +12,8 @@ typedef std::function<void(HWND hDlg)> ModalScript;
 
 // dlg.DoModal() with the script playing the user; returns DoModal's result.
 INT_PTR RunModal(CDialog& dlg, ModalScript script);
+// The same around any call that opens a modal dialog (a common dialog).
+INT_PTR RunScripted(std::function<INT_PTR()> run, ModalScript script);
 
 // A button press as the dialog's own button sends it.
 void ScriptClick(HWND hDlg, int nID);
