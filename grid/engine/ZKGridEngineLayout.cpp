@@ -508,7 +508,9 @@ void CZKGridEngine::PaintCells(CDC* pDraw, CDC* pTarget, const RECT& clip)
         if (!::RectVisible(pTarget->m_hDC, &test) || IsRowHidden(pCell->m_nRow, -1) ||
             IsColumnHidden(pCell->m_nCol, -1))
             return;
-        int nCellSaved = pTarget->SaveDC();
+        // Cells draw on the drawing DC: the target's state needs saving only
+        // when it is the one drawn on.
+        int nCellSaved = pDraw == pTarget ? pTarget->SaveDC() : 0;
         RECT cell = rc;
         RECT text = GetCellTextRect(rc.left, rc.top, rc.right, rc.bottom, pDraw);
         RECT frame = GetCellFrameRect(rc.left, rc.top, rc.right, rc.bottom, pDraw);
@@ -516,7 +518,8 @@ void CZKGridEngine::PaintCells(CDC* pDraw, CDC* pTarget, const RECT& clip)
             pCell->DrawBorders(pDraw, &cell);
         if (::RectVisible(pTarget->m_hDC, &text))
             pCell->DrawText(pDraw, pCell->m_nRow, pCell->m_nCol, &frame, &text);
-        pTarget->RestoreDC(nCellSaved);
+        if (nCellSaved != 0)
+            pTarget->RestoreDC(nCellSaved);
     });
 }
 
