@@ -419,6 +419,8 @@ public:
 
     // ---- Message handlers ----
     void FitColumnsToWidth(const RECT* pArea);
+    // Where list-click mode places the next clicked key (1-based).
+    int m_nListClickPos = 1;
 
     // ---- Clipboard transfer ----
     void BuildSelectedCellList();

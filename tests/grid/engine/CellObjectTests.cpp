@@ -125,6 +125,34 @@ TEST_F(CellDrawing, ADoubleTopStartsAtThePlainCornerAndOnePixelInBesideADouble)
     EXPECT_EQ(kRed, surface.Pixel(11, 20)) << "the left side's own inner line";
 }
 
+TEST_F(CellDrawing, AJoinedDoubleSideRunsPastItsCorners)
+{
+    const COLORREF kRed = RGB(255, 0, 0);
+    m_cell.m_crBorder = kRed;
+    struct Case
+    {
+        const char* pszWhat;
+        int nTopCode;
+        COLORREF atOuterBefore, atOuterLast, atInnerFirst, pastTheEnd;
+    };
+    // Outer line at y 9, inner at y 11; the side runs from x 10 to x 50.
+    const Case cases[] = {
+        {"plain double", 6, kFill, kFill, kRed, kFill},
+        {"joined double", 0x600, kRed, kRed, kFill, kBack},
+    };
+    for (const Case& c : cases)
+    {
+        CDibSurface surface(64, 64);
+        DrawBorders(surface, 0, c.nTopCode, 0, 0);
+        EXPECT_EQ(c.atOuterBefore, surface.Pixel(9, 9)) << c.pszWhat << ": outer line before the left corner";
+        EXPECT_EQ(kRed, surface.Pixel(10, 9)) << c.pszWhat;
+        EXPECT_EQ(c.atOuterLast, surface.Pixel(50, 9)) << c.pszWhat << ": outer line at the right corner";
+        EXPECT_EQ(c.atInnerFirst, surface.Pixel(10, 11)) << c.pszWhat << ": inner line at the left corner";
+        EXPECT_EQ(kRed, surface.Pixel(11, 11)) << c.pszWhat;
+        EXPECT_EQ(c.pastTheEnd, surface.Pixel(51, 10)) << c.pszWhat << ": the edge line past the right corner";
+    }
+}
+
 TEST_F(CellDrawing, EveryBorderStyleInTwoColours)
 {
     const COLORREF colours[2] = {RGB(255, 0, 0), RGB(0, 128, 0)};

@@ -4,7 +4,10 @@
 
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/support/grid/BareEngine.h"
+#include "tests/support/grid/GridFixtures.h"
 #include "tests/support/grid/RecordingDataSource.h"
+#include "grid/data/ZKValidStrings.h"
+#include "grid/engine/ZKGridCellObject.h"
 #include "grid/data/ZKCellSettings.h"
 #include "grid/data/ZKColumnSettings.h"
 #include "grid/data/ZKGCOMappings.h"
@@ -182,4 +185,46 @@ TEST(DataAccess, DropDownLinesAreLimited)
         EXPECT_EQ(c.nLines, nLines) << c.nCount;
         EXPECT_TRUE(nFlag) << c.nCount;
     }
+}
+
+// The valid-string entries come from the cell placed on the visible position.
+TEST_F(GridFixtureG, ValidStringEntriesComeFromTheVisibleCell)
+{
+    CTestGridWnd& grid = *m_pGrid;
+    grid.m_bInitialized = TRUE;
+    grid.RepaintNow();
+    CZKGridCellObject* pCell = grid.GetCellObjectAt(2, 2);
+    ASSERT_TRUE(pCell != NULL) << "the fixture shows (2, 2)";
+    CZKValidStrings list;
+    list.m_displayStrings.Add("One");
+    list.m_displayStrings.Add("Two");
+    list.m_values.Add("1");
+    pCell->m_pValidStrings = &list;
+
+    struct Case
+    {
+        int nRow, nCol, nIndex;
+        BOOL bFound;
+        const char* pszText;
+    };
+    const Case cases[] = {
+        {2, 2, 0, TRUE, "One"},
+        {2, 2, 1, TRUE, "Two"},      // found, though the list has no value there
+        {2, 2, 2, FALSE, "keep"},    // beyond the display strings
+        {2, 3, 0, FALSE, "keep"},    // a cell without a list
+        {60, 2, 0, FALSE, "keep"},   // not visible
+    };
+    for (const Case& c : cases)
+    {
+        CString text = "keep";
+        DWORD_PTR value = 0;
+        EXPECT_EQ(c.bFound, grid.GetValidStringEntry(c.nRow, c.nCol, text, &value, c.nIndex))
+            << c.nRow << "," << c.nCol << " #" << c.nIndex;
+        EXPECT_EQ(CString(c.pszText), text) << c.nRow << "," << c.nCol << " #" << c.nIndex;
+    }
+    CString text;
+    DWORD_PTR value = 0;
+    grid.GetValidStringEntry(2, 2, text, &value, 0);
+    EXPECT_STREQ("1", (LPCSTR)value);
+    pCell->m_pValidStrings = NULL;
 }

@@ -2,6 +2,7 @@
 // deleted, moved and copied, with the counts, sizes, classes, current cell
 // and the data source's calls kept in step.
 
+#include "tests/grid/engine/MessageFixture.h"
 #include "tests/support/grid/GridFixtures.h"
 #include "grid/engine/ZKGridCellObject.h"
 
@@ -402,4 +403,35 @@ TEST_F(StructureTest, DeletingTheRowsOnTheScreenScrollsBackToTheNewLastRow)
         EXPECT_EQ(c.nFirst, Grid().GetRowCount()) << c.nFirst;
         EXPECT_EQ(c.nNewFirstVisible, Grid().GetFirstVisibleRow()) << c.nFirst;
     }
+}
+
+namespace
+{
+class StructureByMessagesTest : public MessageFixture
+{
+};
+}
+
+TEST_F(StructureByMessagesTest, ShiftClickWithoutACurrentCellActsAsAPlainClick)
+{
+    // A Shift press on a row header with no current cell selects that row
+    // alone, so Delete takes only it.
+    ASSERT_EQ(-1, Grid().GetCurrentRow());
+    Click(4, 0, MK_SHIFT);
+    EXPECT_EQ(RangeText(0, 4, 0x7FFFFFFE, 4), Range(0));
+    Key(VK_DELETE);
+    EXPECT_EQ(9, Grid().GetRowCount());
+    EXPECT_EQ((std::vector<std::string>{"DeleteRows(4, 1, 0)"}), m_pData->Calls("DeleteRows"));
+}
+
+TEST_F(StructureByMessagesTest, SelectAllAndDeleteKeepsTheHeaderRow)
+{
+    m_pData->CCellDataMap::SetCellText(0, 2, "Title", 0);
+    Click(0, 0);
+    Key(VK_DELETE);
+    EXPECT_EQ(1, Grid().GetRowCount());
+    EXPECT_EQ(6, Grid().GetColCount());
+    CString title;
+    m_pData->CCellDataMap::GetCellText(0, 2, title, 0);
+    EXPECT_STREQ("Title", title);
 }

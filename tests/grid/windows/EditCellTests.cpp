@@ -129,8 +129,8 @@ TEST_F(EditCellTest, RefusedEntryKeepsTheEditorOpenWithItsTextSelected)
     EXPECT_EQ(m_grid.m_nCurrentRow, 2);
     EXPECT_EQ(m_grid.m_nCurrentCol, 2);
 
-    // Corrected, it goes.
-    ::SetWindowText(hEditor, "good");
+    // Corrected (typed over the selection), it goes.
+    Type(hEditor, "good");
     PostKey(hEditor, VK_RETURN);
     EXPECT_EQ(Text(2, 2), "good");
     EXPECT_EQ(Editor(), (HWND)NULL);
@@ -234,16 +234,14 @@ TEST_F(EditCellTest, AnOpenEditorKeepsItsTextAndTheFocusThroughRepaints)
 
 TEST_F(EditCellTest, EditingFlagOnlyOnceThereIsAnEditor)
 {
-    CZKEditCell* pCell = dynamic_cast<CZKEditCell*>(CellObject(2, 2));
-    ASSERT_TRUE(pCell != NULL);
-    // A cell whose column is scrolled away opens nothing.
-    m_grid.OnGridHScroll(SB_THUMBPOSITION, 4, NULL);
+    // A cell below the rows shown opens nothing.
+    m_grid.SetRowCount(40, TRUE, -1);
     PumpMessages();
     CZKEditCell hidden;
     hidden.m_pEngine = &m_grid;
-    hidden.m_nRow = 2;
+    hidden.m_nRow = 30;
     hidden.m_nCol = 2;
-    ASSERT_LT(m_grid.ColToVisibleIndex(2), 0);
+    ASSERT_LT(m_grid.RowToVisibleIndex(30), 0);
     hidden.Edit(TRUE, TRUE);
     EXPECT_FALSE(m_grid.m_bEditing);
     EXPECT_EQ(hidden.m_pEditor, (CZKCellEdit*)NULL);

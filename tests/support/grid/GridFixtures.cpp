@@ -2,8 +2,8 @@
 
 void GridFixtureG::SetUp()
 {
-    m_pData.reset(new CRecordingDataSource);
-    m_pGrid.reset(new CTestGridWnd);
+    m_pData.reset(NewData());
+    m_pGrid.reset(NewGrid());
     ASSERT_TRUE(m_pGrid->CreateShown(kClientWidth, kClientHeight));
     CTestGridWnd& grid = *m_pGrid;
     grid.SetDataSource(m_pData.get());

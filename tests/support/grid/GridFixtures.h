@@ -20,6 +20,9 @@ protected:
 
     void SetUp() override;
     void TearDown() override;
+    // Tests that need a window or data source of their own class override these.
+    virtual CTestGridWnd* NewGrid() { return new CTestGridWnd; }
+    virtual CRecordingDataSource* NewData() { return new CRecordingDataSource; }
 
     CMessageBoxRecorder m_boxes;
     std::unique_ptr<CRecordingDataSource> m_pData;
