@@ -323,3 +323,62 @@ TEST_F(IdentifyFileDialogTest, OpenFileDialogListsTheFilterAndReturnsTheChosenPa
     EXPECT_EQ(std::vector<std::string>{ "(*.mak)" }, filters);
 }
 } // namespace
+
+namespace
+{
+TEST(IdentifyFileTemplate, ControlsSitWhereTheDialogUnitsSay)
+{
+    struct Case
+    {
+        int nID;
+        RECT units;          // left, top, right, bottom
+        BOOL bEnabled;
+    } cases[] = {
+        { IDC_ZK_IDF_FILENAME, { 7, 15, 125, 29 }, TRUE },
+        { IDC_ZK_IDF_BROWSE, { 129, 15, 179, 29 }, TRUE },
+        { IDC_ZK_IDF_ABSOLUTE, { 15, 54, 155, 68 }, TRUE },
+        { IDC_ZK_IDF_TRY_ABSOLUTE, { 160, 57, 170, 65 }, TRUE },
+        { IDC_ZK_IDF_RELATIVE, { 15, 79, 155, 93 }, TRUE },
+        { IDC_ZK_IDF_TRY_RELATIVE, { 160, 82, 170, 90 }, TRUE },
+        { IDC_ZK_IDF_URL, { 15, 104, 155, 118 }, FALSE },
+        { IDC_ZK_IDF_TRY_URL, { 160, 108, 170, 116 }, FALSE },
+        { IDOK, { 27, 135, 77, 149 }, TRUE },
+        { IDCANCEL, { 103, 135, 153, 149 }, TRUE },
+    };
+    CZKIdentifyFileDlg dlg{ CZKFileIdentifier() };
+    RunModal(dlg, [&](HWND hDlg) {
+        RECT client, size = { 0, 0, 186, 156 };
+        ::GetClientRect(hDlg, &client);
+        ::MapDialogRect(hDlg, &size);
+        EXPECT_EQ(size.right, client.right);
+        EXPECT_EQ(size.bottom, client.bottom);
+        for (const Case& c : cases)
+        {
+            HWND hItem = ::GetDlgItem(hDlg, c.nID);
+            ASSERT_NE(nullptr, hItem) << c.nID;
+            RECT want = c.units, got;
+            ::MapDialogRect(hDlg, &want);
+            ::GetWindowRect(hItem, &got);
+            ::MapWindowPoints(NULL, hDlg, (POINT*)&got, 2);
+            EXPECT_TRUE(::EqualRect(&want, &got)) << "control " << c.nID;
+            EXPECT_EQ(c.bEnabled, ::IsWindowEnabled(hItem)) << "control " << c.nID;
+        }
+        // One radio group, ended by OK.
+        const struct
+        {
+            int nID;
+            BOOL bStartsGroup;
+        } group[] = { { IDC_ZK_IDF_TRY_ABSOLUTE, TRUE }, { IDC_ZK_IDF_TRY_RELATIVE, FALSE },
+                      { IDC_ZK_IDF_TRY_URL, FALSE }, { IDOK, TRUE } };
+        HWND hItem = ::GetDlgItem(hDlg, IDC_ZK_IDF_TRY_ABSOLUTE);
+        for (const auto& g : group)
+        {
+            ASSERT_EQ(::GetDlgItem(hDlg, g.nID), hItem) << "control " << g.nID << " out of order";
+            EXPECT_EQ(g.bStartsGroup, (::GetWindowLongPtr(hItem, GWL_STYLE) & WS_GROUP) != 0) << "control " << g.nID;
+            hItem = ::GetWindow(hItem, GW_HWNDNEXT);
+        }
+        EXPECT_EQ(IDOK, LOWORD(::SendMessage(hDlg, DM_GETDEFID, 0, 0)));
+        ScriptClick(hDlg, IDCANCEL);
+    });
+}
+} // namespace
