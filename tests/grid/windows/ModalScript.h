@@ -1,22 +1,20 @@
 #pragma once
-// Plays the user in the next modal dialog this thread opens: the script runs
-// right after the dialog's initialisation, before its loop starts, and ends
-// it. A dialog the script leaves open is cancelled, so nothing waits. The
-// grid's templates lack WS_VISIBLE, so a dialog ended this way is never shown
-// (hiding a shown captioned window costs Wine seconds).
+// One scripted run of a modal dialog on top of the shared dialog driver: the
+// script plays the user right after the dialog's initialisation and ends it;
+// a dialog the script leaves open (a failed assertion returns early) is
+// cancelled by a message waiting in its queue, so no test waits on it.
 
-#include "framework/ui/Gui.h"
+#include "tests/support/DialogDriver.h"
 #include <functional>
 
-typedef std::function<void(HWND hDlg)> ModalScript;
+typedef CDialogDriver::Script ModalScript;
 
 // dlg.DoModal() with the script playing the user; returns DoModal's result.
 INT_PTR RunModal(CDialog& dlg, ModalScript script);
-// The same around any call that opens a modal dialog (a common dialog).
+// The same around any call that opens one modal dialog (a common dialog).
 INT_PTR RunScripted(std::function<INT_PTR()> run, ModalScript script);
 
-// A button press as the dialog's own button sends it.
-void ScriptClick(HWND hDlg, int nID);
-CString ScriptText(HWND hDlg, int nID);
-// Text typed into an edit as keys, so its modified flag is set.
+inline void ScriptClick(HWND hDlg, int nID) { CDialogDriver::Click(hDlg, nID); }
+inline CString ScriptText(HWND hDlg, int nID) { return CDialogDriver::Text(hDlg, nID); }
+// Text typed into an edit as keys, so that its modified flag is set.
 void ScriptType(HWND hDlg, int nID, const char* text);
