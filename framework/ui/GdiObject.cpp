@@ -2,6 +2,7 @@
 #include "framework/ui/DC.h"
 #include "framework/ui/WinApp.h"
 #include <unordered_map>
+#include <vector>
 
 IMPLEMENT_DYNCREATE(CGdiObject, CObject)
 IMPLEMENT_DYNAMIC(CPen, CGdiObject)
@@ -18,6 +19,13 @@ std::unordered_map<HGDIOBJ, CGdiObject*>& TempMap()
     thread_local auto* map = new std::unordered_map<HGDIOBJ, CGdiObject*>;
     return *map;
 }
+
+// Temporaries whose own handle was deleted through them: freed with the rest.
+std::vector<CGdiObject*>& Orphans()
+{
+    thread_local auto* orphans = new std::vector<CGdiObject*>;
+    return *orphans;
+}
 }
 
 CGdiObject* CGdiObject::LookupTemp(HGDIOBJ hObject)
@@ -29,6 +37,25 @@ CGdiObject* CGdiObject::LookupTemp(HGDIOBJ hObject)
 void CGdiObject::AddTemp(CGdiObject* pObject)
 {
     TempMap()[pObject->m_hObject] = pObject;
+}
+
+void CGdiObject::ForgetTemp(CGdiObject* pOwner, HGDIOBJ hObject)
+{
+    auto& map = TempMap();
+    if (map.empty())
+        return;
+    auto it = map.find(hObject);
+    if (it == map.end())
+        return;
+    CGdiObject* pTemp = it->second;
+    map.erase(it);
+    if (pTemp == pOwner)
+        Orphans().push_back(pTemp);
+    else
+    {
+        pTemp->m_hObject = NULL;
+        delete pTemp;
+    }
 }
 
 CGdiObject* PASCAL CGdiObject::FromHandle(HGDIOBJ hObject)
@@ -45,6 +72,10 @@ void PASCAL CGdiObject::DeleteTempMap()
         entry.second->m_hObject = NULL;      // the handle belongs to someone else
         delete entry.second;
     }
+    std::vector<CGdiObject*> orphans;
+    orphans.swap(Orphans());
+    for (CGdiObject* pOrphan : orphans)
+        delete pOrphan;
 }
 
 BOOL CFont::CreatePointFont(int nPointSize, LPCTSTR lpszFaceName, CDC* pDC)

@@ -22,9 +22,12 @@ public:
 
     BOOL Attach(HGDIOBJ hObject) { if (hObject == NULL) return FALSE; m_hObject = hObject; return TRUE; }
     HGDIOBJ Detach() { HGDIOBJ h = m_hObject; m_hObject = NULL; return h; }
+    // A temporary wrapping the handle goes with it, so that none outlives
+    // its handle or is handed out again for another object given its value.
     BOOL DeleteObject()
     {
         if (m_hObject == NULL) return FALSE;
+        ForgetTemp(this, m_hObject);
         return ::DeleteObject(Detach());
     }
     int GetObject(int nCount, LPVOID lpObject) const { return ::GetObject(m_hObject, nCount, lpObject); }
@@ -41,6 +44,7 @@ protected:
     static T* FromHandleAs(HGDIOBJ hObject);
     static CGdiObject* LookupTemp(HGDIOBJ hObject);
     static void AddTemp(CGdiObject* pObject);
+    static void ForgetTemp(CGdiObject* pOwner, HGDIOBJ hObject);
 
 private:
     CGdiObject(const CGdiObject&) = delete;

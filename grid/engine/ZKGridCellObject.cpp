@@ -70,15 +70,26 @@ POINT Offset(POINT p, POINT step, int n)
     return q;
 }
 
-// Draws one line with a pen made for it alone.
+// Draws one line; a thin solid one goes through the DC pen, which makes no
+// object, any other with a pen made for it alone.
 void Line(CDC* pDC, int nPenStyle, int nWidth, COLORREF cr, POINT from, POINT to)
 {
-    CPen pen(nPenStyle, nWidth, cr);
-    CPen* pOld = pDC->SelectObject(&pen);
-    pDC->MoveTo(from);
-    pDC->LineTo(to);
-    pDC->SelectStockObject(NULL_PEN);
-    (void)pOld;
+    const HDC hDC = pDC->m_hDC;
+    if (nPenStyle == PS_SOLID && nWidth <= 1)
+    {
+        ::SetDCPenColor(hDC, cr);
+        ::SelectObject(hDC, ::GetStockObject(DC_PEN));
+        ::MoveToEx(hDC, from.x, from.y, NULL);
+        ::LineTo(hDC, to.x, to.y);
+    }
+    else
+    {
+        CPen pen(nPenStyle, nWidth, cr);
+        ::SelectObject(hDC, pen.m_hObject);
+        ::MoveToEx(hDC, from.x, from.y, NULL);
+        ::LineTo(hDC, to.x, to.y);
+    }
+    ::SelectObject(hDC, ::GetStockObject(NULL_PEN));
 }
 }
 
@@ -121,8 +132,11 @@ void CZKGridCellObject::ClipCoveredCell(CDC* pDC, const RECT* pDraw)
 
 void CZKGridCellObject::DrawBackground(CDC* pDC, RECT* pFrame)
 {
-    const int nSaved = pDC->SaveDC();
-    if (HasCoveredRange())
+    const HDC hDC = pDC->m_hDC;
+    // Only a covered cell changes the clip; all else is put back by hand.
+    const BOOL bCovered = HasCoveredRange();
+    const int nSaved = bCovered ? pDC->SaveDC() : 0;
+    if (bCovered)
         ClipCoveredCell(pDC, pFrame);
 
     BOOL bGridLines = m_pEngine != NULL ? m_pEngine->m_bShowGridLines : FALSE;
@@ -130,41 +144,57 @@ void CZKGridCellObject::DrawBackground(CDC* pDC, RECT* pFrame)
         if (CZKGridSettings* pSettings = m_pEngine->GetSheetGridSettings(-1))
             bGridLines = pSettings->m_bShowGridLines;
     CPen ownPen;
-    CPen* pGridPen = NULL;
+    HGDIOBJ hPen = ::GetStockObject(NULL_PEN);
     if (bGridLines)
     {
-        pGridPen = &m_pEngine->m_gridPen;
-        if (pGridPen->GetSafeHandle() == NULL)
+        hPen = m_pEngine->m_gridPen.m_hObject;
+        if (hPen == NULL)
         {
             // The drawing objects are made at the first paint; draw lines anyway.
             ownPen.CreatePen(PS_SOLID, 1, m_pEngine->m_crGridLine);
-            pGridPen = &ownPen;
+            hPen = ownPen.m_hObject;
         }
-        pDC->SelectObject(pGridPen);
     }
-    else
-        pDC->SelectStockObject(NULL_PEN);
+    const HGDIOBJ hOldPen = ::SelectObject(hDC, hPen);
 
-    CBrush brush;
     if (m_nBitmap != 0)
     {
+        CBrush brush;
         CBitmap bitmap;
-        if (bitmap.LoadBitmap((UINT)m_nBitmap))
+        HGDIOBJ hOldBrush = NULL;
+        COLORREF crOldText = 0, crOldBack = 0;
+        const BOOL bLoaded = bitmap.LoadBitmap((UINT)m_nBitmap);
+        if (bLoaded)
         {
-            pDC->SetTextColor(m_crBitmap);
-            pDC->SetBkColor(m_crBack);
+            crOldText = ::SetTextColor(hDC, m_crBitmap);
+            crOldBack = ::SetBkColor(hDC, m_crBack);
             brush.CreatePatternBrush(&bitmap);
-            pDC->SelectObject(&brush);
+            hOldBrush = ::SelectObject(hDC, brush.m_hObject);
         }
-        pDC->PatBlt(pFrame->left, pFrame->top, pFrame->right - pFrame->left, pFrame->bottom - pFrame->top, PATCOPY);
-        pDC->RestoreDC(nSaved);
-        return;
+        ::PatBlt(hDC, pFrame->left, pFrame->top, pFrame->right - pFrame->left, pFrame->bottom - pFrame->top, PATCOPY);
+        if (bLoaded)
+        {
+            if (hOldBrush != NULL)
+                ::SelectObject(hDC, hOldBrush);
+            ::SetTextColor(hDC, crOldText);
+            ::SetBkColor(hDC, crOldBack);
+        }
     }
-    brush.CreateSolidBrush(m_crBack);
-    pDC->SelectObject(&brush);
-    pDC->SetBkMode(OPAQUE);
-    pDC->Rectangle(pFrame);
-    pDC->RestoreDC(nSaved);
+    else
+    {
+        // The DC brush paints as a solid brush of the colour would, without making one.
+        const COLORREF crOldBrush = ::SetDCBrushColor(hDC, m_crBack);
+        const HGDIOBJ hOldBrush = ::SelectObject(hDC, ::GetStockObject(DC_BRUSH));
+        const int nOldMode = ::SetBkMode(hDC, OPAQUE);
+        ::Rectangle(hDC, pFrame->left, pFrame->top, pFrame->right, pFrame->bottom);
+        ::SetBkMode(hDC, nOldMode);
+        ::SelectObject(hDC, hOldBrush);
+        ::SetDCBrushColor(hDC, crOldBrush);
+    }
+    if (hOldPen != NULL)
+        ::SelectObject(hDC, hOldPen);
+    if (bCovered)
+        pDC->RestoreDC(nSaved);
 }
 
 void CZKGridCellObject::DrawBorderSide(CDC* pDC, int nSide, const POINT* pCorners)
@@ -266,14 +296,17 @@ void CZKGridCellObject::DrawBorders(CDC* pDC, RECT* pCell)
         {pCell->left, pCell->top}, {pCell->right, pCell->top}, {pCell->right, pCell->bottom},
         {pCell->left, pCell->bottom}, {pCell->left, pCell->top},
     };
-    CPen* pOldPen = pDC->GetCurrentPen();
+    const HDC hDC = pDC->m_hDC;
+    const HGDIOBJ hOldPen = ::GetCurrentObject(hDC, OBJ_PEN);
+    const COLORREF crOldPen = ::GetDCPenColor(hDC);
     const int nOldMode = pDC->SetBkMode(TRANSPARENT);
     pDC->MoveTo(corners[0]);
     for (int nSide = 0; nSide < 4; nSide++)
         DrawBorderSide(pDC, nSide, corners);
     pDC->SetBkMode(nOldMode);
-    if (pOldPen != NULL)
-        pDC->SelectObject(pOldPen);
+    if (hOldPen != NULL)
+        ::SelectObject(hDC, hOldPen);
+    ::SetDCPenColor(hDC, crOldPen);
 }
 
 void CZKGridCellObject::DrawText(CDC* pDC, int nRow, int nCol, RECT* pFrame, RECT* pText)
@@ -282,11 +315,11 @@ void CZKGridCellObject::DrawText(CDC* pDC, int nRow, int nCol, RECT* pFrame, REC
         Edit(TRUE, FALSE);
 
     CreateDrawFont(pDC);
-    CFont* pOldFont = NULL;
+    // Text drawing uses no brush: only the font is selected.
+    const HDC hDC = pDC->m_hDC;
+    HGDIOBJ hOldFont = NULL;
     if (m_pDrawFont != NULL && m_pDrawFont->GetSafeHandle() != NULL)
-        pOldFont = pDC->SelectObject(m_pDrawFont);
-    CBrush brush(m_crBack);
-    CBrush* pOldBrush = pDC->SelectObject(&brush);
+        hOldFont = ::SelectObject(hDC, m_pDrawFont->m_hObject);
     const COLORREF crOldText = pDC->SetTextColor(m_crText);
     const COLORREF crOldBack = pDC->SetBkColor(m_crBack);
 
@@ -329,13 +362,11 @@ void CZKGridCellObject::DrawText(CDC* pDC, int nRow, int nCol, RECT* pFrame, REC
     else
         pDC->DrawText(text, -1, pText, nFormat);
 
-    if (pOldFont != NULL)
-        pDC->SelectObject(pOldFont);
+    if (hOldFont != NULL)
+        ::SelectObject(hDC, hOldFont);
     DeleteDrawFont();
     pDC->SetBkMode(nOldMode);
     pDC->SetTextColor(crOldText);
-    if (pOldBrush != NULL)
-        pDC->SelectObject(pOldBrush);
     pDC->SetBkColor(crOldBack);
 }
 
