@@ -64,6 +64,17 @@ SideStyle DecodeBorder(int nCode)
     return side;
 }
 
+// No character that DrawText could treat apart from the others.
+BOOL IsPlainLine(const CString& text)
+{
+    const int nLength = text.GetLength();
+    LPCTSTR psz = text;
+    for (int i = 0; i < nLength; i++)
+        if ((unsigned)(TBYTE)psz[i] < 0x20)
+            return FALSE;
+    return TRUE;
+}
+
 POINT Offset(POINT p, POINT step, int n)
 {
     POINT q = {p.x + step.x * n, p.y + step.y * n};
@@ -358,6 +369,11 @@ void CZKGridCellObject::DrawText(CDC* pDC, int nRow, int nCol, RECT* pFrame, REC
         ClipCoveredCell(pDC, pText);
         pDC->DrawText(text, -1, pText, nFormat);
         pDC->RestoreDC(nSaved);
+    }
+    else if (nFormat == (DT_NOPREFIX | DT_SINGLELINE) && IsPlainLine(text) && ::GetTextAlign(hDC) == 0)
+    {
+        // DrawText draws one top-left line exactly so, after measuring it first.
+        ::ExtTextOut(hDC, pText->left, pText->top, ETO_CLIPPED, pText, text, (UINT)text.GetLength(), NULL);
     }
     else
         pDC->DrawText(text, -1, pText, nFormat);
