@@ -500,6 +500,9 @@ void CZKGridEngine::PaintCells(CDC* pDraw, CDC* pTarget, const RECT& clip)
     });
     pTarget->RestoreDC(nSaved);
 
+    // The grid's font stays selected across the texts, as PrepareDC leaves it on
+    // the window: a cell selecting it again and back then costs no font change.
+    const HGDIOBJ hOldFont = m_font.m_hObject != NULL ? ::SelectObject(pDraw->m_hDC, m_font.m_hObject) : NULL;
     WalkCells(m_cellList, clip, m_rcGrid, [&](CZKGridCellObject* pCell, const RECT& rc) {
         BOOL bBorder = HasBorder(pCell);
         RECT test = rc;
@@ -521,6 +524,8 @@ void CZKGridEngine::PaintCells(CDC* pDraw, CDC* pTarget, const RECT& clip)
         if (nCellSaved != 0)
             pTarget->RestoreDC(nCellSaved);
     });
+    if (hOldFont != NULL)
+        ::SelectObject(pDraw->m_hDC, hOldFont);
 }
 
 void CZKGridEngine::FillStrips(CDC* pDC, const RECT& client)
