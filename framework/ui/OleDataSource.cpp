@@ -1,5 +1,6 @@
 #include "framework/ui/Ole.h"
 #include "framework/ui/Wnd.h"
+#include <new>
 #include <shlobj.h>
 
 IMPLEMENT_DYNAMIC(COleDropSource, CCmdTarget)
@@ -212,10 +213,17 @@ public:
         // The clipboard and other programs list the formats before they ask.
         if (dwDirection != DATADIR_GET)
             return E_NOTIMPL;
-        std::vector<FORMATETC> formats;
-        for (const Entry& e : m_entries)
-            formats.push_back(e.formatEtc);
-        return ::SHCreateStdEnumFmtEtc((UINT)formats.size(), formats.empty() ? NULL : formats.data(), ppEnum);
+        try
+        {
+            std::vector<FORMATETC> formats;
+            for (const Entry& e : m_entries)
+                formats.push_back(e.formatEtc);
+            return ::SHCreateStdEnumFmtEtc((UINT)formats.size(), formats.empty() ? NULL : formats.data(), ppEnum);
+        }
+        catch (std::bad_alloc&)
+        {
+            return E_OUTOFMEMORY;
+        }
     }
     STDMETHODIMP DAdvise(FORMATETC*, DWORD, IAdviseSink*, DWORD*) override { return OLE_E_ADVISENOTSUPPORTED; }
     STDMETHODIMP DUnadvise(DWORD) override { return OLE_E_ADVISENOTSUPPORTED; }

@@ -1,5 +1,7 @@
 #include "framework/ui/Ole.h"
+#include "framework/ui/WinApp.h"
 #include "framework/ui/Wnd.h"
+#include <new>
 
 IMPLEMENT_DYNAMIC(COleDropTarget, CCmdTarget)
 
@@ -94,6 +96,33 @@ void COleDropTarget::ReleaseDataObject()
     m_lpDataObject = NULL;
 }
 
+namespace
+{
+// OLE calls the target as Windows calls a window procedure: what a handler
+// throws is reported here and the drag goes on without an effect.
+template <class Handler>
+void CallHandler(HWND hWnd, DWORD* pdwEffect, Handler handler)
+{
+    MSG msg = { hWnd, 0, 0, 0 };
+    try
+    {
+        handler();
+        return;
+    }
+    catch (CException& e)
+    {
+        AfxProcessWndProcException(&e, &msg);
+    }
+    catch (std::bad_alloc&)
+    {
+        CMemoryException e;
+        AfxProcessWndProcException(&e, &msg);
+    }
+    if (pdwEffect != NULL)
+        *pdwEffect = DROPEFFECT_NONE;
+}
+}
+
 STDMETHODIMP COleDropTarget::XDropTarget::QueryInterface(REFIID riid, void** ppv)
 {
     *ppv = m_pOwner->GetInterface(&riid);
@@ -112,11 +141,13 @@ STDMETHODIMP COleDropTarget::XDropTarget::DragEnter(IDataObject* pDataObj, DWORD
     pThis->m_lpDataObject = pDataObj;
     pDataObj->AddRef();
     pThis->m_dwAllowedEffects = dwAllowed;
-    COleDataObject dataObject;
-    dataObject.Attach(pDataObj, FALSE);
-    DROPEFFECT effect = pThis->OnDragEnter(CWnd::FromHandle(pThis->m_hWnd), &dataObject, grfKeyState,
-                                           pThis->ClientPoint(pt));
-    *pdwEffect = AfxFilterDropEffect(effect, dwAllowed);
+    CallHandler(pThis->m_hWnd, pdwEffect, [&] {
+        COleDataObject dataObject;
+        dataObject.Attach(pDataObj, FALSE);
+        DROPEFFECT effect = pThis->OnDragEnter(CWnd::FromHandle(pThis->m_hWnd), &dataObject, grfKeyState,
+                                               pThis->ClientPoint(pt));
+        *pdwEffect = AfxFilterDropEffect(effect, dwAllowed);
+    });
     return S_OK;
 }
 
@@ -127,17 +158,19 @@ STDMETHODIMP COleDropTarget::XDropTarget::DragOver(DWORD grfKeyState, POINTL pt,
     *pdwEffect = DROPEFFECT_NONE;
     if (pThis->m_hWnd == NULL || pThis->m_lpDataObject == NULL)
         return S_OK;
-    CWnd* pWnd = CWnd::FromHandle(pThis->m_hWnd);
-    CPoint point = pThis->ClientPoint(pt);
-    // Scrolling, when the target does it, answers for this step alone.
-    DROPEFFECT effect = pThis->OnDragScroll(pWnd, grfKeyState, point);
-    if ((effect & DROPEFFECT_SCROLL) == 0)
-    {
-        COleDataObject dataObject;
-        dataObject.Attach(pThis->m_lpDataObject, FALSE);
-        effect = pThis->OnDragOver(pWnd, &dataObject, grfKeyState, point);
-    }
-    *pdwEffect = AfxFilterDropEffect(effect, dwAllowed);
+    CallHandler(pThis->m_hWnd, pdwEffect, [&] {
+        CWnd* pWnd = CWnd::FromHandle(pThis->m_hWnd);
+        CPoint point = pThis->ClientPoint(pt);
+        // Scrolling, when the target does it, answers for this step alone.
+        DROPEFFECT effect = pThis->OnDragScroll(pWnd, grfKeyState, point);
+        if ((effect & DROPEFFECT_SCROLL) == 0)
+        {
+            COleDataObject dataObject;
+            dataObject.Attach(pThis->m_lpDataObject, FALSE);
+            effect = pThis->OnDragOver(pWnd, &dataObject, grfKeyState, point);
+        }
+        *pdwEffect = AfxFilterDropEffect(effect, dwAllowed);
+    });
     return S_OK;
 }
 
@@ -145,7 +178,7 @@ STDMETHODIMP COleDropTarget::XDropTarget::DragLeave()
 {
     COleDropTarget* pThis = m_pOwner;
     if (pThis->m_hWnd != NULL)
-        pThis->OnDragLeave(CWnd::FromHandle(pThis->m_hWnd));
+        CallHandler(pThis->m_hWnd, NULL, [&] { pThis->OnDragLeave(CWnd::FromHandle(pThis->m_hWnd)); });
     pThis->ReleaseDataObject();
     return S_OK;
 }
@@ -161,21 +194,23 @@ STDMETHODIMP COleDropTarget::XDropTarget::Drop(IDataObject* pDataObj, DWORD grfK
         pThis->ReleaseDataObject();
         return S_OK;
     }
-    CWnd* pWnd = CWnd::FromHandle(pThis->m_hWnd);
-    CPoint point = pThis->ClientPoint(pt);
-    COleDataObject dataObject;
-    dataObject.Attach(pDataObj, FALSE);
-    // The last word on the effect is the target's at the drop point itself.
-    DROPEFFECT effect =
-        AfxFilterDropEffect(pThis->OnDragOver(pWnd, &dataObject, grfKeyState, point), dwAllowed) & ~DROPEFFECT_SCROLL;
-    if (effect != DROPEFFECT_NONE)
-    {
-        if (!pThis->OnDrop(pWnd, &dataObject, effect, point))
-            effect = DROPEFFECT_NONE;
-    }
-    else
-        pThis->OnDragLeave(pWnd);
+    CallHandler(pThis->m_hWnd, pdwEffect, [&] {
+        CWnd* pWnd = CWnd::FromHandle(pThis->m_hWnd);
+        CPoint point = pThis->ClientPoint(pt);
+        COleDataObject dataObject;
+        dataObject.Attach(pDataObj, FALSE);
+        // The last word on the effect is the target's at the drop point itself.
+        DROPEFFECT effect = AfxFilterDropEffect(pThis->OnDragOver(pWnd, &dataObject, grfKeyState, point),
+                                                dwAllowed) & ~DROPEFFECT_SCROLL;
+        if (effect != DROPEFFECT_NONE)
+        {
+            if (!pThis->OnDrop(pWnd, &dataObject, effect, point))
+                effect = DROPEFFECT_NONE;
+        }
+        else
+            pThis->OnDragLeave(pWnd);
+        *pdwEffect = effect;
+    });
     pThis->ReleaseDataObject();
-    *pdwEffect = effect;
     return S_OK;
 }

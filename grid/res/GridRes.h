@@ -4,3 +4,4 @@
 #include "grid/res/EngineRes.h"
 #include "grid/res/CellsRes.h"
 #include "grid/res/ClipboardRes.h"
+#include "grid/res/TabsRes.h"

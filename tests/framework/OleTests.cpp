@@ -342,3 +342,37 @@ TEST_F(OleTest, DragOntoARegisteredWindowDropsTheText)
     EXPECT_EQ("enter 50,60 text", target.m_log.front());
     EXPECT_EQ("drop move a\tb\r\nc\td", target.m_log.back());
 }
+
+namespace
+{
+class CThrowingTarget : public CRecordingTarget
+{
+public:
+    BOOL OnDrop(CWnd* pWnd, COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point) override
+    {
+        CRecordingTarget::OnDrop(pWnd, pDataObject, dropEffect, point);
+        AfxThrowMemoryException();
+    }
+};
+}
+
+TEST_F(OleTest, DropHandlerThatThrows_IsReportedAndDropsNothing)
+{
+    CWnd wnd;
+    ASSERT_TRUE(CreateShown(wnd, 100, 100));
+    CThrowingTarget target;
+    ASSERT_TRUE(target.Register(&wnd));
+    COleDataSource source;
+    source.CacheGlobalData(CF_TEXT, GlobalText("x"));
+    IDataObject* pData = static_cast<IDataObject*>(source.GetInterface(&IID_IDataObject));
+    IDropTarget* pTarget = static_cast<IDropTarget*>(target.GetInterface(&IID_IDropTarget));
+    POINTL pt = { 120, 120 };
+    DWORD dwEffect = DROPEFFECT_COPY;
+    pTarget->DragEnter(pData, MK_LBUTTON, pt, &dwEffect);
+    dwEffect = DROPEFFECT_COPY;
+    EXPECT_EQ(S_OK, pTarget->Drop(pData, 0, pt, &dwEffect));
+    EXPECT_EQ(DROPEFFECT_NONE, dwEffect);
+    EXPECT_EQ("enter 20,20 text | over text | drop copy x", target.Log());
+    ASSERT_EQ(1u, m_boxes.Boxes().size());
+    EXPECT_EQ("Out of memory.", m_boxes.Boxes()[0].text);
+}

@@ -3,6 +3,7 @@
 
 #include "tests/grid/engine/MessageFixture.h"
 #include "grid/data/ZKCellSettings.h"
+#include "grid/engine/ZKGridCellObject.h"
 
 namespace
 {
@@ -35,6 +36,21 @@ struct KeyCase
     std::string range;
 };
 }
+
+// A cell whose editor refuses its entry when it loses the cell focus.
+class CRefusingCell : public CZKGridCellObject
+{
+    DECLARE_DYNCREATE(CRefusingCell)
+public:
+    static bool s_bRefuse;
+    void OnKillCellFocus() override
+    {
+        if (s_bRefuse)
+            m_pEngine->m_bEntryRejected = TRUE;
+    }
+};
+bool CRefusingCell::s_bRefuse = false;
+IMPLEMENT_DYNCREATE(CRefusingCell, CZKGridCellObject)
 
 class KeyTest : public MessageFixture
 {
@@ -190,4 +206,22 @@ TEST_F(KeyTest, LockedCellRefusesTheMove)
     EXPECT_TRUE(SameCell({4, 3}, Current()));
     Key(VK_DOWN);
     EXPECT_TRUE(SameCell({5, 3}, Current()));
+}
+
+TEST_F(KeyTest, AnEditorHoldingARefusedEntryKeepsTheCurrentCell)
+{
+    m_pGrid->RegisterCellClass(RUNTIME_CLASS(CRefusingCell));
+    ASSERT_TRUE(m_pGrid->SetColumnsCellObject(3, 3, "CRefusingCell", -1));
+    m_pGrid->m_bForceRebuild = TRUE;
+    m_pGrid->RepaintNow();
+    Click(4, 3);
+    m_pGrid->m_bEditing = TRUE;
+    CRefusingCell::s_bRefuse = true;
+    Key(VK_RIGHT);
+    EXPECT_TRUE(SameCell({4, 3}, Current()));
+    EXPECT_FALSE(m_pGrid->IsEntryRejected()) << "the refusal is answered once";
+
+    CRefusingCell::s_bRefuse = false;
+    Key(VK_RIGHT);
+    EXPECT_TRUE(SameCell({4, 4}, Current()));
 }

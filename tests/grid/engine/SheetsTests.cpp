@@ -4,6 +4,7 @@
 
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/support/grid/BareEngine.h"
+#include "tests/support/grid/GridFixtures.h"
 #include "grid/data/CellDataMap.h"
 #include "grid/data/ZKCellSettings.h"
 #include "grid/data/ZKGCOMappings.h"
@@ -501,4 +502,25 @@ TEST_F(Sheets, MappingShiftsMoveTheStoredAssignments)
     EXPECT_TRUE(m_engine.m_colClasses.Lookup(4, entry)) << "the current sheet's mappings are applied again";
     EXPECT_FALSE(m_engine.m_colClasses.Lookup(3, entry));
     EXPECT_FALSE(m_engine.m_colClasses.Lookup(5, entry));
+}
+
+// On a shown, initialised grid a restored sheet scrolls to its first visible row and column.
+TEST_F(GridFixtureG, ASheetComesBackScrolledWhereItWasLeft)
+{
+    CTestGridWnd& grid = *m_pGrid;
+    ASSERT_TRUE(grid.IsInitialized());
+    grid.m_nRows = 40;
+    grid.m_nCols = 12;
+    grid.SaveGridSettings(grid.GetSheetGridSettings(-1));
+    EXPECT_EQ(1, grid.AddSheet("Two"));
+    CZKGridSettings* pFirst = grid.GetSheetGridSettings(0);
+    ASSERT_TRUE(pFirst != NULL);
+    pFirst->m_nFirstVisibleRow = 6;
+    pFirst->m_nFirstVisibleCol = 3;
+    grid.SetActiveSheet(0);
+    EXPECT_EQ(0, grid.GetCurrentSheet());
+    EXPECT_EQ(6, grid.GetFirstVisibleRow());
+    EXPECT_EQ(3, grid.GetFirstVisibleCol());
+    EXPECT_EQ(6, pFirst->m_nFirstVisibleRow);
+    EXPECT_EQ(2, grid.RowToVisibleIndex(7)) << "the rows are laid out from there";
 }

@@ -286,3 +286,29 @@ TEST_F(SizeTest, PrintingScalesThePixelSizesAndEndingRestoresEveryOne)
     EXPECT_EQ(0, g.m_printColWidths.GetCount());
     EXPECT_EQ(0, g.m_printRowHeights.GetCount());
 }
+
+TEST_F(SizeTest, FontSizesInPointsBecomeHeightsAndTheDefaultsFollow)
+{
+    CTestGridWnd& g = Grid();
+    ASSERT_EQ(96, Measure(g).logPixelsY);
+    struct
+    {
+        int points;
+        LONG height;
+    } cases[] = { { 8, -10 }, { 10, -13 }, { 12, -16 } };
+    int previousRow = 0;
+    for (const auto& c : cases)
+    {
+        g.SetFontSize(c.points, TRUE, -1);
+        EXPECT_EQ(c.height, g.m_logFont.lfHeight) << c.points << " pt";
+        LOGFONT used = {};
+        g.m_font.GetLogFont(&used);
+        EXPECT_EQ(c.height, used.lfHeight) << c.points << " pt: the grid font is made anew";
+        // Pixel mode: the row default is measured from the sample text again
+        // only where unknown; the points follow the pixels.
+        EXPECT_FLOAT_EQ((float)::MulDiv(g.m_nDefRowHeight, 72, 96), g.m_fDefRowHeightPts) << c.points << " pt";
+        EXPECT_GE(Measure(g).tm.tmHeight, -c.height) << c.points << " pt";
+        EXPECT_GE(Measure(g).tm.tmHeight, previousRow) << "larger fonts measure taller";
+        previousRow = Measure(g).tm.tmHeight;
+    }
+}
