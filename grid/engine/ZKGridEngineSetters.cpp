@@ -58,6 +58,9 @@ void ClampSelection(CPtrArray& ranges, int& nCurRow, int& nCurCol, int nRows, in
 void ClampLiveSelection(CZKGridEngine& e)
 {
     ClampSelection(e.m_selRanges, e.m_nCurrentRow, e.m_nCurrentCol, e.m_nRows, e.m_nCols);
+    // A Shift click extends from the anchor: it must not reach past the end.
+    if (e.m_nAnchorRow >= e.m_nRows)
+        e.m_nAnchorRow = e.m_nRows - 1;
 }
 
 void ClampStoredSelection(CZKGridSettings& settings)

@@ -246,8 +246,13 @@ void CZKTabWnd::OnArrangeTabs()
     dlg.m_nSelection = m_nActiveTab;
     if (dlg.DoModal() == IDOK)
     {
+        CObject* pActive = GetActiveTabObject();
         for (const ZKTabStrip::Move& move : ZKTabStrip::ArrangeMoves(m_tabs, dlg.m_tabs))
             MoveTab(move.nIndex, move.nDelta);
+        // The active tab is asked before it is left, wherever it went.
+        for (int i = 0; i < m_tabs.GetSize() && pActive != NULL; ++i)
+            if (m_tabs.GetAt(i) == pActive)
+                m_nActiveTab = i;
         RecalcTabLayout();
     }
     SetActiveTab(dlg.m_nSelection);

@@ -434,3 +434,17 @@ TEST_F(ClipboardTest, DeleteSelection_OfEverythingKeepsTheHeaderRow)
     EXPECT_EQ("H", Text(0, 3));
     EXPECT_EQ(-1, m_pGrid->GetCurrentRow());
 }
+
+TEST_F(ClipboardTest, PasteRegionIsTheRangesPartOutsideTheFixedColumns)
+{
+    // A whole row offers five data columns: six cells do not fit.
+    CMessageBoxRecorder boxes(IDYES);
+    WriteClipboardText(m_pGrid->m_hWnd, "1\t2\t3\t4\t5\t6");
+    Select(0, 2, kEnd, 2);
+    m_pData->Clear();
+    m_pGrid->PasteFromClipboard();
+    EXPECT_EQ(1u, boxes.Boxes().size());
+    EXPECT_EQ((std::vector<std::string>{"SetCellText(2, 1, 0) 1", "SetCellText(2, 2, 0) 2", "SetCellText(2, 3, 0) 3",
+                                        "SetCellText(2, 4, 0) 4", "SetCellText(2, 5, 0) 5"}),
+              Writes());
+}

@@ -339,3 +339,27 @@ TEST_F(HitTestG, ResizeTrackingProposesTheDraggedSizeWithAMinimumOf16Pixels)
         }
     }
 }
+
+TEST_F(HitTestG, PressDragAndReleaseThroughTheHandlers)
+{
+    CTestGridWnd& grid = *m_pGrid;
+    grid.OnCellLButtonDown(MK_LBUTTON, CPoint(190, 90));  // cell (4, 3)
+    grid.OnGridMouseMove(MK_LBUTTON, CPoint(190, kClientHeight + 10));
+    RECT rc = Range(0);
+    EXPECT_EQ("(3,4,3,9)", Str(rc));
+    EXPECT_EQ("V" + std::to_string(SB_LINEDOWN) + " ", DropScrollMessages());
+    grid.OnGridLButtonUp(0, CPoint(190, kClientHeight + 10));
+    EXPECT_FALSE(::KillTimer(grid.m_hWnd, 28048)) << "the release ends the automatic scrolling";
+    EXPECT_FALSE(grid.m_bDragSelecting);
+
+    // A border press found by the cursor's hit test starts a resize.
+    POINT pt = {158, 10};
+    grid.OnGridSetCursor(0, &pt);
+    Grid().m_widthCalls.clear();
+    grid.OnCellLButtonDown(MK_LBUTTON, CPoint(158, 10));
+    grid.OnGridMouseMove(MK_LBUTTON, CPoint(190, 10));
+    ASSERT_EQ(1u, Grid().m_widthCalls.size());
+    EXPECT_FLOAT_EQ(60 + 32 - 1, Grid().m_widthCalls[0].fValue);
+    grid.OnGridLButtonUp(0, CPoint(190, 10));
+    EXPECT_EQ(92, (int)grid.GetColumnWidth(2, 0, -1));
+}

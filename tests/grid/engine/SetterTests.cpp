@@ -275,6 +275,16 @@ TEST_F(SettersG, ShrinkingACountClampsTheCurrentCellAndTheRanges)
     EXPECT_EQ("(2,3,2,5)", Ranges(grid.m_selRanges));
     EXPECT_EQ("5,2", Current());
 
+    // A Shift click of whole rows extends from an anchor inside the rows.
+    grid.RefreshCurrentCell(-1, -1, 0, 0, 0);
+    grid.SetStyleFlags(10, FALSE, -1);
+    grid.SetNumberRows(10, FALSE, -1);
+    grid.RefreshCurrentCell(8, 2, 0, 0, 0);
+    grid.SetNumberRows(6, FALSE, -1);
+    grid.RefreshCurrentCell(4, 2, MK_SHIFT, 0, 0);
+    EXPECT_EQ("(0,5,2,5)(0,4,2,4)", Ranges(grid.m_selRanges));
+    grid.SetStyleFlags(5, FALSE, -1);
+
     // Another sheet's stored selection is clamped the same way.
     CZKGridSettings& other = *Stored(2);
     other.m_nCols = 6;

@@ -126,16 +126,21 @@ TEST_F(TabWndTest, ArrangeCommandMovesTheTabsThemselves)
         const char* names;
         const char* calls;
         int nActive;
+        BOOL bLetGo;
     } cases[] = {
-        { "A B C to C A B: one move", "A B C", 2, 2, IDOK, "C A B", "moved 2 -2, leave? 0 C, activated 0 C", 0 },
-        { "X X Y to X Y X", "X X Y", 2, 1, IDOK, "X Y X", "moved 2 -1, leave? 0 X, activated 1 Y", 1 },
-        { "cancel: the active tab again", "A B C", 2, 2, IDCANCEL, "A B C", "leave? 0 A, activated 0 A", 0 },
+        { "A B C to C A B: one move; A, still active, is asked", "A B C", 2, 2, IDOK, "C A B",
+          "moved 2 -2, leave? 1 A, activated 0 C", 0, TRUE },
+        { "X X Y to X Y X", "X X Y", 2, 1, IDOK, "X Y X", "moved 2 -1, leave? 0 X, activated 1 Y", 1, TRUE },
+        { "cancel: the active tab again", "A B C", 2, 2, IDCANCEL, "A B C", "leave? 0 A, activated 0 A", 0, TRUE },
+        { "refused: moved, and the active tab stays active", "A B C", 2, 2, IDOK, "C A B", "moved 2 -2, leave? 1 A",
+          1, FALSE },
     };
     for (const Case& c : cases)
     {
         m_strip.RemoveAllTabs();
         AddTabs(c.tabs);
         m_strip.SetActiveIndex(0);
+        m_strip.m_bLetGo = c.bLetGo;
         CObject* pSecond = m_strip.Tabs().GetAt(1);
         CDialogDriver driver;
         driver.Then([&](HWND hDlg) {
