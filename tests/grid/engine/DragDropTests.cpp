@@ -248,9 +248,13 @@ TEST_F(DragDropTest, WholeRowsDraggedInsideMoveOrWithCtrlCopy)
         COleDataObject data;
         data.Attach(static_cast<IDataObject*>(pSource->GetInterface(&IID_IDataObject)), FALSE);
         m_pData->Clear();
-        DROPEFFECT effect = 0;
-        EXPECT_TRUE(DragAndDrop(&data, At(7, 2), c.dwKeys, &effect)) << c.pszName;
+        Target().OnDragEnter(&Grid(), &data, c.dwKeys, At(7, 2));
+        const DROPEFFECT effect = Target().OnDragOver(&Grid(), &data, c.dwKeys, At(7, 2));
         EXPECT_EQ(c.effect, effect) << c.pszName;
+        // Rows go in at an edge: the frame is a bar on the target row's top.
+        EXPECT_EQ(140, Target().GetFeedbackRect().top) << c.pszName;
+        EXPECT_EQ(140, Target().GetFeedbackRect().bottom) << c.pszName;
+        EXPECT_TRUE(Target().OnDrop(&Grid(), &data, effect, At(7, 2))) << c.pszName;
         EXPECT_EQ(std::vector<std::string>{c.pszCall}, m_pData->Calls(std::string(c.pszCall).substr(0, 4)))
             << c.pszName;
         EXPECT_TRUE(m_pData->Calls(c.pszOther).empty()) << c.pszName;
@@ -404,4 +408,61 @@ TEST_F(DragDropTest, EnablingAgainReplacesHookAndTargetOnce)
     Grid().m_pGridDropTarget->Revoke();
     EXPECT_EQ(S_OK, ::RegisterDragDrop(Grid().m_hWnd, pOther));
     EXPECT_EQ(S_OK, ::RevokeDragDrop(Grid().m_hWnd));
+}
+
+TEST_F(DragDropTest, StartDragRunsARealDragOrCompletesTheClick)
+{
+    static const struct
+    {
+        const char* pszName;
+        UINT nMessage;          // what ends the pre-drag loop
+        BOOL bDropped;
+    } cases[] = {
+        {"button up inside the start rectangle", WM_LBUTTONUP, FALSE},
+        {"Esc inside the start rectangle", WM_KEYDOWN, FALSE},
+        {"mouse leaving the start rectangle", WM_MOUSEMOVE, TRUE},
+    };
+    for (const auto& c : cases)
+    {
+        Reset();
+        Put(2, 2, "p");
+        Put(2, 3, "q");
+        Grid().SetSelectionRange(2, 2, 3, 2, 2, 2, 0, TRUE);
+        ::SetFocus(Grid().m_hWnd);
+        ASSERT_EQ(Grid().m_hWnd, ::GetFocus()) << c.pszName;
+        // The press point, and the cursor where the drop lands: no button is
+        // down, so a started drag drops at once under the cursor.
+        const CPoint press = At(2, 2);
+        CPoint cursor = At(5, 2);
+        ::ClientToScreen(Grid().m_hWnd, &cursor);
+        ::SetCursorPos(cursor.x, cursor.y);
+        MSG msg;
+        while (::PeekMessage(&msg, Grid().m_hWnd, WM_MOUSEFIRST, WM_MOUSELAST, PM_REMOVE))
+        {
+        }
+        if (c.nMessage == WM_KEYDOWN)
+            ::PostMessage(Grid().m_hWnd, WM_KEYDOWN, VK_ESCAPE, 0);
+        else if (c.nMessage == WM_LBUTTONUP)
+            ::PostMessage(Grid().m_hWnd, WM_LBUTTONUP, 0, MAKELPARAM(press.x, press.y));
+        else
+            ::PostMessage(Grid().m_hWnd, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(press.x + 100, press.y + 60));
+
+        ASSERT_TRUE(Grid().m_pDragHook != NULL);
+        EXPECT_EQ(c.bDropped, Grid().m_pDragHook->StartDrag(press.x, press.y)) << c.pszName;
+        const BOOL bButtonUp = ::PeekMessage(&msg, Grid().m_hWnd, WM_LBUTTONUP, WM_LBUTTONUP, PM_REMOVE);
+        if (c.bDropped)
+        {
+            EXPECT_FALSE(bButtonUp) << c.pszName;
+            EXPECT_EQ("", Text(2, 2)) << c.pszName;
+            EXPECT_EQ("p", Text(5, 2)) << c.pszName;
+            EXPECT_EQ("q", Text(5, 3)) << c.pszName;
+        }
+        else
+        {
+            ASSERT_TRUE(bButtonUp) << c.pszName << ": the click is completed";
+            EXPECT_EQ(MAKELPARAM(press.x, press.y), msg.lParam) << c.pszName;
+            EXPECT_EQ("p", Text(2, 2)) << c.pszName;
+            EXPECT_EQ("", Text(5, 2)) << c.pszName;
+        }
+    }
 }
