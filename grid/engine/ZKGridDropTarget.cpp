@@ -112,9 +112,11 @@ DROPEFFECT CZKGridDropTarget::OnDragScroll(CWnd* pWnd, DWORD dwKeyState, CPoint 
         else
             engine.OnGridHScroll(nCode, engine.GetFirstVisibleCol(), engine.GetGridScrollBar(SB_HORZ));
     };
+    // The strip along the bottom edge scrolls down even where the data area
+    // reaches the client's bottom.
     if (point.y < data.top)
         scroll(TRUE, SB_LINEUP);
-    else if (point.y >= data.bottom)
+    else if (point.y >= data.bottom || point.y >= inner.bottom)
         scroll(TRUE, SB_LINEDOWN);
     if (point.x < data.left)
         scroll(FALSE, SB_LINELEFT);

@@ -466,3 +466,30 @@ TEST_F(DragDropTest, StartDragRunsARealDragOrCompletesTheClick)
         }
     }
 }
+
+TEST_F(DragDropTest, DraggingNearTheEdgesScrollsOneLine)
+{
+    static const struct
+    {
+        const char* pszName;
+        int nFirstRow;          // shown first before
+        POINT point;
+        DROPEFFECT effect;
+        int nFirstRowAfter;
+    } cases[] = {
+        {"inside", 1, {130, 100}, DROPEFFECT_NONE, 1},
+        {"at the bottom edge", 1, {130, kClientHeight - 2}, DROPEFFECT_SCROLL, 2},
+        {"over the header row", 5, {130, 10}, DROPEFFECT_SCROLL, 4},
+    };
+    for (const auto& c : cases)
+    {
+        Reset();
+        Grid().SetNumberRows(40, FALSE, -1);
+        Grid().RepaintNow();
+        while (Grid().GetFirstVisibleRow() < c.nFirstRow)
+            Grid().OnGridVScroll(SB_LINEDOWN, Grid().GetFirstVisibleRow(), NULL);
+        ASSERT_EQ(c.nFirstRow, Grid().GetFirstVisibleRow()) << c.pszName;
+        EXPECT_EQ(c.effect, Target().OnDragScroll(&Grid(), MK_LBUTTON, c.point)) << c.pszName;
+        EXPECT_EQ(c.nFirstRowAfter, Grid().GetFirstVisibleRow()) << c.pszName;
+    }
+}
