@@ -213,10 +213,12 @@ void CZKGridDropTarget::GetBlockRect(RECT* pOut, COleDataObject* pDataObject, PO
     const int nLastRow = std::min(nRow + std::max(m_nBlockRows, 1) - 1, engine.LastVisibleRow());
     const int nLastCol = std::min(nCol + std::max(m_nBlockCols, 1) - 1, engine.LastVisibleCol());
     // A block that ends before the first shown row (column) ends at its top.
-    const int nBottomIndex = engine.RowToVisibleIndex(std::max(nLastRow, engine.GetFirstDataRow()));
-    const int nRightIndex = engine.ColToVisibleIndex(std::max(nLastCol, engine.GetFirstDataCol()));
-    rc.bottom = engine.RowExtentAt(nBottomIndex).nEnd;
-    rc.right = engine.ColExtentAt(nRightIndex).nEnd;
+    const int nBottomIndex = engine.RowToVisibleIndex(nLastRow);
+    const int nRightIndex = engine.ColToVisibleIndex(nLastCol);
+    rc.bottom = nBottomIndex >= 0 ? engine.RowExtentAt(nBottomIndex).nEnd
+                                  : engine.RowExtentAt(engine.RowToVisibleIndex(engine.GetFirstDataRow())).nStart;
+    rc.right = nRightIndex >= 0 ? engine.ColExtentAt(nRightIndex).nEnd
+                                : engine.ColExtentAt(engine.ColToVisibleIndex(engine.GetFirstDataCol())).nStart;
 
     // Rows and columns are inserted at an edge: the frame is that edge.
     if (engine.IsWholeColSelection())

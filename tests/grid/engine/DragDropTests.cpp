@@ -486,10 +486,53 @@ TEST_F(DragDropTest, DraggingNearTheEdgesScrollsOneLine)
         Reset();
         Grid().SetNumberRows(40, FALSE, -1);
         Grid().RepaintNow();
-        while (Grid().GetFirstVisibleRow() < c.nFirstRow)
+        for (int i = 0; i < 10 && Grid().GetFirstVisibleRow() < c.nFirstRow; ++i)
             Grid().OnGridVScroll(SB_LINEDOWN, Grid().GetFirstVisibleRow(), NULL);
         ASSERT_EQ(c.nFirstRow, Grid().GetFirstVisibleRow()) << c.pszName;
         EXPECT_EQ(c.effect, Target().OnDragScroll(&Grid(), MK_LBUTTON, c.point)) << c.pszName;
         EXPECT_EQ(c.nFirstRowAfter, Grid().GetFirstVisibleRow()) << c.pszName;
+    }
+}
+
+TEST_F(DragDropTest, BlockFrameIsCutToWhatIsShownAndOpenAboveIt)
+{
+    // The bottom of the last row shown, partly hidden as it is.
+    const int kLastShown = -2;
+    static const struct
+    {
+        const char* pszName;
+        int nFirstRow;          // shown first
+        bool bWholeRows;
+        const char* pszText;
+        int nRow, nCol;         // pointed at
+        RECT frame;
+    } cases[] = {
+        {"2x2 in the data area", 1, false, "a\tb\r\nc\td", 3, 2, {100, 60, 220, 100}},
+        {"past the last row shown", 1, false, "a\r\nb\r\nc\r\nd\r\ne", 8, 2, {100, 160, 160, kLastShown}},
+        {"on the header row, scrolled past the first row", 2, false, "a\r\nb\r\nc", 0, 2, {100, -1, 160, 60}},
+        {"ending above the first row shown", 5, false, "a\r\nb", 0, 2, {100, -1, 160, 20}},
+        {"whole rows: the target row's top edge", 1, true, "a\r\nb", 4, 2, {100, 80, 160, 80}},
+    };
+    for (const auto& c : cases)
+    {
+        Reset();
+        Grid().SetNumberRows(40, FALSE, -1);
+        Grid().RepaintNow();
+        for (int i = 0; i < 10 && Grid().GetFirstVisibleRow() < c.nFirstRow; ++i)
+            Grid().OnGridVScroll(SB_LINEDOWN, Grid().GetFirstVisibleRow(), NULL);
+        ASSERT_EQ(c.nFirstRow, Grid().GetFirstVisibleRow()) << c.pszName;
+        if (c.bWholeRows)
+            Grid().SetSelectionRange(0, 2, kEnd, 3, 2, 1, 0, TRUE);
+        CTextOffer block(c.pszText);
+        ASSERT_NE((DROPEFFECT)DROPEFFECT_NONE, Target().OnDragEnter(&Grid(), block.Data(), 0, At(3, 2)))
+            << c.pszName;
+        RECT expected = c.frame;
+        if (expected.bottom == kLastShown)
+            expected.bottom = Grid().RowExtentAt(Grid().GetVisibleRowCount() - 1).nEnd;
+        RECT frame = {-5, -5, -5, -5};
+        Target().GetBlockRect(&frame, block.Data(), At(c.nRow, c.nCol));
+        EXPECT_TRUE(SameRect(expected, frame))
+            << c.pszName << ": " << frame.left << "," << frame.top << "," << frame.right << "," << frame.bottom;
+        Target().OnDragLeave(&Grid());
     }
 }
