@@ -66,4 +66,9 @@ public:
     // The first "*.exe" of the directory; FALSE when there is none.
     static BOOL FindRunProgram(const CString& strDir, CString& strProgram);
     static BOOL FileExists(const CString& strFile);
+
+    // What the Results and Run buttons start: the paths quoted, so blanks
+    // in them do not split the command.
+    static CString LogViewerCommand(const CString& strLogFile) { return "Notepad \"" + strLogFile + "\""; }
+    static CString RunProgramCommand(const CString& strProgram) { return "\"" + strProgram + "\""; }
 };

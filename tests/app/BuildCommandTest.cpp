@@ -263,3 +263,11 @@ TEST(BuildCommandTest, RunProgramIsTheFirstExeOfTheDirectory)
     ::DeleteFile(strDir + "p.exe");
     ::DeleteFile(strDir + "notes.txt");
 }
+
+TEST(BuildCommandTest, ButtonsStartTheirFilesQuoted)
+{
+    EXPECT_STREQ(CBuildCommand::LogViewerCommand("C:\\My Projects\\grid1\\Debug\\log.txt"),
+                 "Notepad \"C:\\My Projects\\grid1\\Debug\\log.txt\"");
+    EXPECT_STREQ(CBuildCommand::RunProgramCommand("C:\\My Projects\\grid1\\Debug\\grid 1.exe"),
+                 "\"C:\\My Projects\\grid1\\Debug\\grid 1.exe\"");
+}
