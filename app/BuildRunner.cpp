@@ -44,7 +44,9 @@ void CBuildRunner::ReportRefused()
 
 void CBuildRunner::Run(CBuildProjectList& list, BOOL bAll)
 {
-    ASSERT(m_pDialog == NULL);
+    // The runner pumps messages: a command may try to start a second run.
+    if (m_pDialog != NULL)
+        return;
     m_refused.RemoveAll();
     m_bQuit = FALSE;
     m_pDialog = new CBuildProgressDlg(m_pView);
