@@ -89,6 +89,9 @@ void CHierarchyCell::DrawTreeGlyph(CDC* pDC, int, int, RECT*, RECT* pText)
     int y0 = pText->top + (pText->bottom - pText->top - 9) / 2;
     if (m_bTreeLines)
     {
+        // The patterns start at the lines, wherever the row lies.
+        POINT ptOldOrg;
+        ::SetBrushOrgEx(pDC->m_hDC, x0 + 4, y0 + 4, &ptOldOrg);
         CBitmap vert, horz;
         if (vert.LoadBitmap(IDB_ZK_TREE_VLINE))
         {
@@ -104,6 +107,7 @@ void CHierarchyCell::DrawTreeGlyph(CDC* pDC, int, int, RECT*, RECT* pText)
             RECT rc = {x0 + 4, y0 + 4, x0 + 19, y0 + 5};
             ::FillRect(pDC->m_hDC, &rc, (HBRUSH)brush.m_hObject);
         }
+        ::SetBrushOrgEx(pDC->m_hDC, ptOldOrg.x, ptOldOrg.y, NULL);
     }
     if (!Property(1))
         return;

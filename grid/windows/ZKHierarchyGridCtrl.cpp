@@ -472,6 +472,12 @@ void CZKHierarchyGridCtrl::SetDataSource(CZKDataSource* pDataSource)
     }
     Subscribe(pMap);
     CZKGridCtrl::SetDataSource(pDataSource);
+    if (pDataSource != NULL)
+    {
+        SetRowsCellObject(0, 0, "CZKHeaderCell", -1);
+        SetColumnsCellObject(0, 0, "CHierarchyCell", -1);
+        SetDefaultCellObjectName("CZKEditCell", -1);
+    }
 }
 
 void CZKHierarchyGridCtrl::CreateDefaultDataSource()
