@@ -6,3 +6,4 @@
 #include "grid/res/ClipboardRes.h"
 #include "grid/res/TabsRes.h"
 #include "grid/res/HierarchyRes.h"
+#include "grid/res/DialogsRes.h"
