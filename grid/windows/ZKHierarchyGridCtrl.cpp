@@ -511,9 +511,8 @@ BOOL CZKHierarchyGridCtrl::CopyRows(int nFirst, int nLast, int nDest, int, int n
 BOOL CZKHierarchyGridCtrl::OnCurrentRowChanging(int* pRow, int* pCol, RECT* pRange, int nIndex)
 {
     int nOldRow = m_nCurrentRow;
-    int nOldCol = m_nCurrentCol;
     BOOL bResult = CZKGridCtrl::OnCurrentRowChanging(pRow, pCol, pRange, nIndex);
-    if (nOldRow >= 0 && nOldCol >= -1 && m_hWnd != NULL)
+    if (nOldRow >= 0 && m_hWnd != NULL)
     {
         InvalidateRows(nOldRow, nOldRow, 0);
         UpdateWindow();

@@ -6,6 +6,7 @@
 #include "grid/data/ZKHierarchyMap.h"
 #include "grid/engine/ZKGridCellObject.h"
 #include "grid/engine/ZKGridDC.h"
+#include "grid/res/GridRes.h"
 #include "grid/windows/ZKHierarchyGridCtrl.h"
 #include "tests/grid/windows/GridDialog.h"
 #include "tests/support/MessageBoxRecorder.h"
@@ -307,6 +308,7 @@ TEST_F(HierarchyGridTest, DropEffects)
     Child(a1, NULL, "A1a");
     Root("B");
     Refresh();
+    EXPECT_EQ(0x80000003u, m_grid.GetAllowedDropEffects());
     m_grid.RefreshCurrentCell(1, 0, 0, 0, 0);
 
     struct Case
@@ -414,6 +416,40 @@ TEST_F(HierarchyGridTest, CutOfARowWithoutANodeDeletesNothing)
     m_grid.CutToClipboard();
     EXPECT_EQ(1, m_map.GetNodeCount(0));
     EXPECT_TRUE(m_boxes.Boxes().empty());
+}
+
+TEST_F(HierarchyGridTest, TextInTheNewRecordRowStartsANodeAndKeepsTheWholeText)
+{
+    Root("A");
+    m_grid.SetRecordMode(TRUE, FALSE, -1);
+    Refresh();
+    ASSERT_EQ(3, m_grid.GetRowCount());
+    m_grid.SetFocus();
+    m_grid.RefreshCurrentCell(2, 1, 0, 0, 0);
+    PumpMessages();
+    CZKGridCellObject* pCell = m_grid.GetCellObjectAt(2, 1);
+    ASSERT_NE(nullptr, pCell);
+    pCell->Edit(TRUE, TRUE);
+    HWND hEdit = ::GetDlgItem(m_grid.m_hWnd, IDC_ZK_CELL_EDIT);
+    ASSERT_NE(nullptr, hEdit);
+
+    // A paste brings several characters at once.
+    ::SendMessage(hEdit, EM_REPLACESEL, TRUE, (LPARAM) "pasted");
+    PumpMessages();
+    EXPECT_EQ(2, m_map.GetNodeCount(0));
+    EXPECT_EQ(4, m_grid.GetRowCount()) << "the node's row and a new-record row";
+    ASSERT_NE(nullptr, m_grid.GetRowNode(2));
+    HWND hRestarted = ::GetDlgItem(m_grid.m_hWnd, IDC_ZK_CELL_EDIT);
+    ASSERT_NE(nullptr, hRestarted);
+    char text[64] = "";
+    ::GetWindowText(hRestarted, text, sizeof(text));
+    EXPECT_STREQ("pasted", text);
+
+    ASSERT_NE(nullptr, m_grid.m_pControlCell);
+    m_grid.m_pControlCell->Edit(FALSE, TRUE);
+    CString stored;
+    m_map.GetNodeText(-1, 1, m_grid.GetRowNode(2), stored, 0);
+    EXPECT_EQ("pasted", std::string((LPCTSTR)stored));
 }
 
 // ---- the tree cell ----
