@@ -452,6 +452,23 @@ TEST_F(HierarchyGridTest, TextInTheNewRecordRowStartsANodeAndKeepsTheWholeText)
     EXPECT_EQ("pasted", std::string((LPCTSTR)stored));
 }
 
+TEST_F(HierarchyGridTest, ARowForgetsANodeTheMapRemoves)
+{
+    Root("A");
+    CZKNode* b = Root("B");
+    Refresh();
+    ASSERT_EQ(b, m_grid.GetRowNode(2));
+    // Removed behind the grid's back: the row no longer names the node,
+    // whose memory the next node may take.
+    m_map.DeleteNode(b, 0);
+    EXPECT_EQ(nullptr, m_grid.GetRowNode(2));
+    CZKNode* c = Root("C");
+    (void)c;
+    EXPECT_EQ(nullptr, m_grid.GetRowNode(2));
+    Refresh();
+    EXPECT_EQ("A C", Rows());
+}
+
 // ---- the tree cell ----
 
 class TreeCellTest : public HierarchyGridTest
@@ -566,5 +583,30 @@ TEST_F(TreeCellTest, AClickOnTheBoxTogglesTheNode)
     EXPECT_EQ(1u, m_grid.m_codes.size());
     EXPECT_EQ(2, m_grid.GetCurrentRow());
     EXPECT_EQ("A B", Rows());
+}
+TEST_F(TreeCellTest, TheEditorCoversOnlyTheText)
+{
+    CZKNode* a = Root("A");
+    Child(a, NULL, "A1");
+    m_map.SetExpanded(a, 2, 0);
+    Refresh();
+    m_grid.SetFocus();
+    m_grid.RefreshCurrentCell(2, 0, 0, 0, 0);
+    PumpMessages();
+    CHierarchyCell* pCell = dynamic_cast<CHierarchyCell*>(m_grid.GetCellObjectAt(2, 0));
+    ASSERT_NE(nullptr, pCell);
+    // Shown also in edit mode 0.
+    pCell->m_nEditMode = 0;
+    pCell->Edit(TRUE, TRUE);
+    HWND hEdit = ::GetDlgItem(m_grid.m_hWnd, IDC_ZK_CELL_EDIT);
+    ASSERT_NE(nullptr, hEdit);
+    EXPECT_TRUE(::IsWindowVisible(hEdit));
+    RECT rcEdit;
+    ::GetWindowRect(hEdit, &rcEdit);
+    m_grid.ScreenToClient(&rcEdit);
+    RECT rcCell = m_grid.GetCellRect(2, 0);
+    EXPECT_EQ(rcCell.left + 2 + pCell->m_nCharWidth * 1 + 20, rcEdit.left);
+    EXPECT_GT(pCell->m_nCharWidth, 0);
+    pCell->Edit(FALSE, TRUE);
 }
 }
