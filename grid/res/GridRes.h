@@ -5,4 +5,5 @@
 #include "grid/res/CellsRes.h"
 #include "grid/res/ClipboardRes.h"
 #include "grid/res/TabsRes.h"
+#include "grid/res/HierarchyRes.h"
 #include "grid/res/DialogsRes.h"
