@@ -127,27 +127,21 @@ std::unique_ptr<CBenchGrid> MakeGrid(CCellDataMap& data, int rows)
     if (!grid->CreateShown(kClientWidth, kClientHeight))
         return nullptr;
     grid->SetDataSource(&data);
-    grid->Initialize();
     CBenchGrid& g = *grid;
-    g.m_nCols = kColumns;
-    g.m_nRows = rows;
-    g.m_nFixedRows = g.m_nFixedCols = 1;
-    g.m_nFirstScrollRow = g.m_nFirstVisibleRow = 1;
-    g.m_nFirstScrollCol = g.m_nFirstVisibleCol = 1;
     LOGFONT lf = {};
     lf.lfHeight = -13;
     lf.lfQuality = NONANTIALIASED_QUALITY;
     lstrcpyA(lf.lfFaceName, "Arial");
     g.m_logFont = lf;
-    {
-        CZKGridDC dc(&g);
-        g.CreateDrawingObjects(&dc, &g.m_logFont, 10);
-    }
-    // What Initialize gives a grid, where this tree does not have it yet.
-    g.m_bInitialized = TRUE;
+    g.Initialize();
+    g.SetNumberColumns(kColumns, FALSE, -1);
+    g.SetNumberRows(rows, FALSE, -1);
+    // No setter for the fixed counts: the windows set them so too.
+    g.m_nFixedRows = g.m_nFixedCols = 1;
+    g.m_nFirstScrollRow = g.m_nFirstVisibleRow = 1;
+    g.m_nFirstScrollCol = g.m_nFirstVisibleCol = 1;
     g.SetColumnWidth(0, 40, FALSE, 0, -1);
-    g.m_bForceRebuild = TRUE;
-    g.RepaintNow();
+    g.Redraw();
     g.UpdateScrollRange(SB_VERT, NULL, FALSE);
     g.Invalidate(FALSE);
     g.UpdateWindow();
@@ -210,25 +204,10 @@ double RepaintWithBareGdi(CBenchGrid& g)
     return (Now() - start) / kRepaints;
 }
 
-// One line down through the engine's handler; where this tree's handler does
-// not scroll yet, the same steps it takes: move the first row, move the
-// window contents, refresh the list by one row, paint the uncovered strip.
+// One line through the engine's scroll handler, painted at once.
 void ScrollOneRow(CBenchGrid& g, BOOL bDown)
 {
-    int before = g.GetFirstVisibleRow();
-    g.OnGridVScroll(bDown ? SB_LINEDOWN : SB_LINEUP, before, NULL);
-    if (g.GetFirstVisibleRow() == before)
-    {
-        int next = before + (bDown ? 1 : -1);
-        if (next < g.GetFirstScrollRow())
-            return;
-        int height = (int)g.GetRowHeight(bDown ? before : next, 0, -1);
-        g.m_nFirstVisibleRow = next;
-        g.SetScrollPos(SB_VERT, next, TRUE);
-        RECT area = g.GetBandRect(4);
-        ::ScrollWindowEx(g.m_hWnd, 0, bDown ? -height : height, &area, &area, NULL, NULL, SW_INVALIDATE);
-        g.RefreshCellList(1, bDown ? -1 : 1);
-    }
+    g.OnGridVScroll(bDown ? SB_LINEDOWN : SB_LINEUP, g.GetFirstVisibleRow(), NULL);
     g.UpdateWindow();
 }
 

@@ -124,6 +124,33 @@ void AFXAPI DDX_Check(CDataExchange* pDX, int nIDC, int& value)
         ::SendMessage(hWnd, BM_SETCHECK, (WPARAM)value, 0);
 }
 
+void AFXAPI DDX_Radio(CDataExchange* pDX, int nIDC, int& value)
+{
+    HWND hWnd = pDX->PrepareCtrl(nIDC);
+    if (hWnd == NULL)
+        return;
+    if (pDX->m_bSaveAndValidate)
+        value = -1;
+    // The group runs to the next control that starts one; other controls
+    // inside it are not counted.
+    int nIndex = 0;
+    do
+    {
+        if (::SendMessage(hWnd, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON)
+        {
+            if (pDX->m_bSaveAndValidate)
+            {
+                if (::SendMessage(hWnd, BM_GETCHECK, 0, 0) == BST_CHECKED)
+                    value = nIndex;
+            }
+            else
+                ::SendMessage(hWnd, BM_SETCHECK, nIndex == value ? BST_CHECKED : BST_UNCHECKED, 0);
+            ++nIndex;
+        }
+        hWnd = ::GetWindow(hWnd, GW_HWNDNEXT);
+    } while (hWnd != NULL && !(::GetWindowLongPtr(hWnd, GWL_STYLE) & WS_GROUP));
+}
+
 void AFXAPI DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl)
 {
     if (rControl.m_hWnd != NULL)

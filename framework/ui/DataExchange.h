@@ -27,6 +27,9 @@ public:
 void AFXAPI DDX_Text(CDataExchange* pDX, int nIDC, CString& value);
 void AFXAPI DDX_Text(CDataExchange* pDX, int nIDC, int& value);     // "Please enter an integer." on bad text
 void AFXAPI DDX_Check(CDataExchange* pDX, int nIDC, int& value);
+// nIDC is the group's first radio button; value the index of the checked
+// one among the group's radio buttons, -1 for none.
+void AFXAPI DDX_Radio(CDataExchange* pDX, int nIDC, int& value);
 // Binds rControl to the control (subclassing it) the first time.
 void AFXAPI DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl);
 void AFXAPI DDV_MaxChars(CDataExchange* pDX, const CString& value, int nChars);

@@ -24,6 +24,7 @@ class CZKDateTime;
 class CZKValidStrings;
 class COleDataSource;
 class COleDataObject;
+class CZKGridDropTarget;
 // The framework's name for the DROPEFFECT_ flags (Windows' headers use DWORD).
 typedef DWORD DROPEFFECT;
 
@@ -434,6 +435,8 @@ public:
 
     // ---- OLE drag and drop ----
     void EnableOleDragDrop();
+    // Owned; the OLE drag hook's Cleanup deletes it.
+    CZKGridDropTarget* m_pGridDropTarget = nullptr;
 
     // ---- Read-only accessors (tests and windows) ----
     int GetColCount() const { return m_nCols; }

@@ -5,3 +5,4 @@
 #include "grid/res/CellsRes.h"
 #include "grid/res/ClipboardRes.h"
 #include "grid/res/TabsRes.h"
+#include "grid/res/DialogsRes.h"

@@ -58,6 +58,17 @@ TEST_F(ButtonCellTest, ButtonsGoWhereTheirCellsSay)
     EXPECT_TRUE(::IsWindowVisible(hButton));
     EXPECT_TRUE(::GetWindowLongPtr(hButton, GWL_STYLE) & BS_NOTIFY) << "double clicks reach the grid";
 
+    // A prompt button in a 40 x 20 cell: at its right edge, 10 pixels wide.
+    m_grid.SetColumnWidth(4, 40.0f, TRUE, 0, -1);
+    PumpMessages();
+    HWND hPrompt = ShowButton(2, 4);
+    ASSERT_NE(hPrompt, (HWND)NULL);
+    RECT rcPromptCell = m_grid.GetCellRect(2, 4);
+    RECT rcPrompt = InGrid(hPrompt);
+    EXPECT_EQ(rcPrompt.right, rcPromptCell.right);
+    EXPECT_EQ(rcPrompt.right - rcPrompt.left, (rcPromptCell.right - rcPromptCell.left) / 4);
+    EXPECT_EQ(WindowText(hPrompt), " ... ");
+
     struct Case
     {
         RECT cell;
