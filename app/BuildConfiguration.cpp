@@ -3,22 +3,41 @@
 namespace
 {
 // A string value of a key under HKEY_LOCAL_MACHINE read into 255 bytes; FALSE
-// when the key, the value or its text is missing. The text is cut at the
-// buffer's end, as the registry need not store the terminating zero.
+// when the key or the value is missing, is not a string, is empty or does not
+// fit. The text ends at the size returned, as the registry need not store the
+// terminating zero.
 BOOL ReadMachineString(LPCTSTR lpszKey, LPCTSTR lpszValue, CString& strText)
 {
     HKEY hKey = NULL;
     if (RegOpenKeyEx(HKEY_LOCAL_MACHINE, lpszKey, 0, KEY_READ, &hKey) != ERROR_SUCCESS)
         return FALSE;
     BYTE buffer[256] = {};
+    DWORD dwType = REG_NONE;
     DWORD dwSize = 255;
-    LONG lResult = RegQueryValueEx(hKey, lpszValue, NULL, NULL, buffer, &dwSize);
+    LONG lResult = RegQueryValueEx(hKey, lpszValue, NULL, &dwType, buffer, &dwSize);
     RegCloseKey(hKey);
-    if (lResult != ERROR_SUCCESS || dwSize == 0)
+    if (lResult != ERROR_SUCCESS || (dwType != REG_SZ && dwType != REG_EXPAND_SZ))
         return FALSE;
-    buffer[dwSize < 255 ? dwSize : 255] = 0;
-    strText = reinterpret_cast<LPCSTR>(buffer);
+    int nLength = 0;
+    while (nLength < (int)dwSize && nLength < 255 && buffer[nLength] != 0)
+        ++nLength;
+    if (nLength == 0)
+        return FALSE;
+    strText = CString(reinterpret_cast<LPCSTR>(buffer), nLength);
     return TRUE;
+}
+
+// A key of an initialization file; empty when missing or when the text is
+// longer than the 254 characters kept, as a cut path names another place.
+CString ReadProfileString(LPCTSTR lpszSection, LPCTSTR lpszKey, LPCTSTR lpszFile)
+{
+    // One character more than kept, so a cut shows as a full buffer.
+    const DWORD nSize = 256;
+    TCHAR szBuffer[nSize] = {};
+    DWORD nLength = GetPrivateProfileString(lpszSection, lpszKey, _T(""), szBuffer, nSize, lpszFile);
+    if (nLength >= nSize - 1)
+        return CString();
+    return CString(szBuffer, (int)nLength);
 }
 }
 
@@ -54,10 +73,6 @@ void CBuildConfiguration::ReadConfiguration()
     ReadMachineString(_T("SOFTWARE\\Microsoft\\Windows\\CurrentVersion"), _T("Version"), strText);
     m_bWindows95 = IsWindows95Version(strText);
 
-    TCHAR szBuffer[255];
-    GetPrivateProfileString(_T("Microsoft Visual C++"), _T("Path1"), _T(""), szBuffer, 255, _T("msvc.ini"));
-    m_strCompiler16Path = szBuffer;
-
-    GetPrivateProfileString(_T("General Info"), _T("InstallDirectory"), _T(""), szBuffer, 255, _T("zelkor3.ini"));
-    SetInstallDirectory(szBuffer);
+    m_strCompiler16Path = ReadProfileString(_T("Microsoft Visual C++"), _T("Path1"), _T("msvc.ini"));
+    SetInstallDirectory(ReadProfileString(_T("General Info"), _T("InstallDirectory"), _T("zelkor3.ini")));
 }

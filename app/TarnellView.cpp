@@ -65,6 +65,21 @@ CTarnellView::Layout CTarnellView::ComputeLayout(int cx, int cy, int cxBuildAll,
     return layout;
 }
 
+SIZE CTarnellView::ComputeGridSize(int cx, int cy, int cyTabStrip, int cyRow)
+{
+    if (cyTabStrip < 0)
+        cyTabStrip = 0;
+    int cyRows = cy - cyTabStrip - 80;
+    if (cyRows < 0)
+        cyRows = 0;
+    if (cyRow > 0)
+        cyRows -= cyRows % cyRow;
+    SIZE size;
+    size.cx = cx > 0 ? cx : 0;
+    size.cy = cyRows + cyTabStrip - 1 > 0 ? cyRows + cyTabStrip - 1 : 0;
+    return size;
+}
+
 void CTarnellView::LayoutControls()
 {
     // Nothing to place before the data exchange has bound the controls.

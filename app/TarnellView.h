@@ -37,6 +37,11 @@ public:
     };
     static Layout ComputeLayout(int cx, int cy, int cxBuildAll, int cxBuild, int cyLabel);
 
+    // The grid window's size for a client area of the given size: it ends
+    // 80 pixels above the bottom with its rows whole (not rounded for a row
+    // height of 0); never negative.
+    static SIZE ComputeGridSize(int cx, int cy, int cyTabStrip, int cyRow);
+
     CEdit m_editPathRelativeTo;
     CStatic m_staticPathRelativeTo;
     CButton m_btnBuild;

@@ -17,14 +17,15 @@ public:
         : m_strValue(lpszValue)
     {
         RegCreateKeyEx(HKEY_LOCAL_MACHINE, lpszKey, 0, NULL, 0, KEY_READ | KEY_WRITE, NULL, &m_hKey, NULL);
-        DWORD dwSize = sizeof(m_szOld);
-        m_bHadOld = RegQueryValueEx(m_hKey, lpszValue, NULL, NULL, (BYTE*)m_szOld, &dwSize) == ERROR_SUCCESS;
+        m_dwOldSize = sizeof(m_szOld);
+        m_bHadOld = RegQueryValueEx(m_hKey, lpszValue, NULL, &m_dwOldType, (BYTE*)m_szOld, &m_dwOldSize) ==
+                    ERROR_SUCCESS;
         Set(lpszText);
     }
     ~CMachineValue()
     {
         if (m_bHadOld)
-            Set(m_szOld);
+            SetRaw(m_dwOldType, m_szOld, m_dwOldSize);
         else
             Set(NULL);
         RegCloseKey(m_hKey);
@@ -36,11 +37,17 @@ public:
         else
             RegSetValueEx(m_hKey, m_strValue, 0, REG_SZ, (const BYTE*)lpszText, (DWORD)lstrlen(lpszText) + 1);
     }
+    void SetRaw(DWORD dwType, const void* pData, DWORD dwSize)
+    {
+        RegSetValueEx(m_hKey, m_strValue, 0, dwType, (const BYTE*)pData, dwSize);
+    }
 
 private:
     HKEY m_hKey = NULL;
     CString m_strValue;
     TCHAR m_szOld[256] = "";
+    DWORD m_dwOldType = REG_SZ;
+    DWORD m_dwOldSize = 0;
     BOOL m_bHadOld = FALSE;
 };
 }
@@ -109,4 +116,81 @@ TEST(BuildConfigurationTest, ReadsRegistryAndInitializationFiles)
     EXPECT_FALSE(config.m_bWindows95);
     EXPECT_STREQ(config.m_strCompiler16Path, "");
     EXPECT_STREQ(config.m_strSamplesDir, "C:\\TarnellConfigTest\\samples\\");
+}
+
+TEST(BuildConfigurationTest, RegistryValuesAreStringsCutAtTheirSize)
+{
+    const CString strLong(_T('L'), 255);
+    const struct
+    {
+        const char* pszCase;
+        DWORD dwType;
+        const char* pData;
+        DWORD dwSize;
+        const char* pszCompiler;    // "Install Dirs" starts out as "C:\Old"
+        BOOL bWindows95;
+    } cases[] = {
+        {"terminated string", REG_SZ, "Windows 95", 11, "Windows 95", TRUE},
+        {"expandable string", REG_EXPAND_SZ, "Windows 95", 11, "Windows 95", TRUE},
+        {"no terminating zero", REG_SZ, "Windows 95", 10, "Windows 95", TRUE},
+        {"zero inside the size", REG_SZ, "Windows 95\0junk", 16, "Windows 95", TRUE},
+        {"size shorter than the text", REG_SZ, "Windows 95", 7, "Windows", FALSE},
+        {"binary text", REG_BINARY, "Windows 95", 11, "C:\\Old", FALSE},
+        {"multiple strings", REG_MULTI_SZ, "Windows 95\0", 12, "C:\\Old", FALSE},
+        {"number", REG_DWORD, "\x01\x02\x03\x04", 4, "C:\\Old", FALSE},
+        {"empty string", REG_SZ, "", 1, "C:\\Old", FALSE},
+        {"255 characters, no zero", REG_SZ, strLong, 255, strLong, FALSE},
+        {"longer than the buffer", REG_SZ, strLong, 256, "C:\\Old", FALSE},
+    };
+    for (const auto& c : cases)
+    {
+        // Guard bytes after the data show any read past the returned size.
+        char data[300];
+        memset(data, 'X', sizeof(data));
+        memcpy(data, c.pData, c.dwSize);
+        CMachineValue compiler(_T("SOFTWARE\\Microsoft\\Developer\\Directories"), _T("Install Dirs"), NULL);
+        CMachineValue version(_T("SOFTWARE\\Microsoft\\Windows\\CurrentVersion"), _T("Version"), NULL);
+        compiler.SetRaw(c.dwType, data, c.dwSize);
+        version.SetRaw(c.dwType, data, c.dwSize);
+        CBuildConfiguration config;
+        config.m_strCompiler32Dir = _T("C:\\Old");
+        config.m_bWindows95 = TRUE;
+        config.ReadConfiguration();
+        EXPECT_STREQ(config.m_strCompiler32Dir, c.pszCompiler) << c.pszCase;
+        EXPECT_EQ(config.m_bWindows95, c.bWindows95) << c.pszCase;
+    }
+}
+
+TEST(BuildConfigurationTest, OverlongProfileStringsReadAsMissing)
+{
+    const CString strKept = _T("C:\\") + CString(_T('k'), 250) + _T("\\");    // 254 characters
+    const CString strCut = _T("C:\\") + CString(_T('c'), 251) + _T("\\");     // 255 characters
+    const CString strMuchLonger = _T("C:\\") + CString(_T('m'), 400) + _T("\\");
+    const struct
+    {
+        const char* pszCase;
+        const char* pszText;
+        bool bKept;
+    } cases[] = {
+        {"254 characters", strKept, true},
+        {"255 characters", strCut, false},
+        {"far longer", strMuchLonger, false},
+    };
+    for (const auto& c : cases)
+    {
+        WritePrivateProfileString(_T("Microsoft Visual C++"), _T("Path1"), c.pszText, _T("msvc.ini"));
+        WritePrivateProfileString(_T("General Info"), _T("InstallDirectory"), c.pszText, _T("zelkor3.ini"));
+        CBuildConfiguration config;
+        config.SetInstallDirectory(_T("D:\\Before\\"));
+        config.ReadConfiguration();
+        EXPECT_STREQ(config.m_strCompiler16Path, c.bKept ? c.pszText : "") << c.pszCase;
+        EXPECT_STREQ(config.m_strInstallDir, c.bKept ? c.pszText : "D:\\Before\\") << c.pszCase;
+        EXPECT_STREQ(config.m_strSamplesDir, c.bKept ? CString(c.pszText) + _T("samples\\") : CString(_T("D:\\Before\\samples\\")))
+            << c.pszCase;
+    }
+    CDemoInstallation::RemoveIni();
+    WritePrivateProfileString(NULL, NULL, NULL, _T("msvc.ini"));
+    TCHAR szWindows[MAX_PATH];
+    GetWindowsDirectory(szWindows, MAX_PATH);
+    DeleteFile(CString(szWindows) + "\\msvc.ini");
 }

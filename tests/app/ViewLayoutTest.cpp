@@ -30,3 +30,30 @@ TEST(ViewLayoutTest, ButtonsCentredAboveTheBottomAndFieldBelowTheGrid)
         EXPECT_EQ(layout.ptEdit.y, c.ptEdit.y) << c.pszCase;
     }
 }
+
+TEST(ViewLayoutTest, GridHeightIsWholeRowsAndNeverNegative)
+{
+    const struct
+    {
+        const char* pszCase;
+        int cx, cy, cyTabStrip, cyRow;
+        SIZE size;
+    } cases[] = {
+        // 400 - 20 - 80 = 300 rounds down to 294 for rows of 21.
+        {"rounded to rows", 600, 400, 20, 21, {600, 313}},
+        {"already whole", 600, 400, 20, 20, {600, 319}},
+        {"row height 0 skips the rounding", 600, 400, 20, 0, {600, 319}},
+        {"negative row height skips the rounding", 600, 400, 20, -5, {600, 319}},
+        {"shorter than a row", 600, 110, 20, 21, {600, 19}},
+        {"shorter than the field", 600, 50, 20, 21, {600, 19}},
+        {"no room at all", 0, 0, 0, 21, {0, 0}},
+        {"minimised view", -4, -4, 20, 21, {0, 19}},
+        {"negative tab strip", 600, 400, -30, 20, {600, 319}},
+    };
+    for (const auto& c : cases)
+    {
+        SIZE size = CTarnellView::ComputeGridSize(c.cx, c.cy, c.cyTabStrip, c.cyRow);
+        EXPECT_EQ(size.cx, c.size.cx) << c.pszCase;
+        EXPECT_EQ(size.cy, c.size.cy) << c.pszCase;
+    }
+}
