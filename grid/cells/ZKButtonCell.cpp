@@ -1,5 +1,6 @@
 #include "grid/cells/ZKButtonCell.h"
 #include "grid/cells/ZKCellButton.h"
+#include "grid/cells/ZKInPlaceControl.h"
 #include "grid/engine/ZKGridDC.h"
 #include "grid/engine/ZKGridEngine.h"
 #include "grid/res/GridRes.h"
@@ -26,19 +27,7 @@ void CZKButtonCell::RemoveButton()
         return;
     CZKCellButton* pButton = m_pButton;
     m_pButton = NULL;
-    pButton->ReleaseOwnerCell();
-    if (pButton->m_hWnd != NULL)
-    {
-        CWnd* pGrid = m_pEngine != NULL ? m_pEngine->m_pOwnerWnd : NULL;
-        if (pGrid != NULL && pGrid->m_hWnd != NULL && ::GetFocus() == pButton->m_hWnd)
-            pGrid->SetFocus();
-        pButton->DestroyWindow();
-    }
-    delete pButton;
-    DeleteEditFont();
-    if (m_pEngine != NULL && m_pEngine->m_pControlCell == this)
-        m_pEngine->m_pControlCell = NULL;
-    m_pLiveEditor = NULL;
+    DestroyInPlaceControl(this, pButton, pButton);
 }
 
 void CZKButtonCell::OnKillCellFocus()

@@ -1,5 +1,6 @@
 #include "grid/cells/ZKEditCell.h"
 #include "grid/cells/ZKCellEdit.h"
+#include "grid/cells/ZKInPlaceControl.h"
 #include "grid/engine/ZKGridDC.h"
 #include "grid/engine/ZKGridEngine.h"
 #include "grid/res/GridRes.h"
@@ -41,20 +42,7 @@ void CZKEditCell::RemoveEditor()
         return;
     CZKCellEdit* pEditor = m_pEditor;
     m_pEditor = NULL;
-    // The editor forgets its cell first: losing the focus while it goes ends nothing.
-    pEditor->ReleaseOwnerCell();
-    if (pEditor->m_hWnd != NULL)
-    {
-        CWnd* pGrid = m_pEngine != NULL ? m_pEngine->m_pOwnerWnd : NULL;
-        if (pGrid != NULL && pGrid->m_hWnd != NULL && ::GetFocus() == pEditor->m_hWnd)
-            pGrid->SetFocus();
-        pEditor->DestroyWindow();
-    }
-    delete pEditor;
-    DeleteEditFont();
-    if (m_pEngine != NULL && m_pEngine->m_pControlCell == this)
-        m_pEngine->m_pControlCell = NULL;
-    m_pLiveEditor = NULL;
+    DestroyInPlaceControl(this, pEditor, pEditor);
 }
 
 void CZKEditCell::OnKillCellFocus()

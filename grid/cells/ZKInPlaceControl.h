@@ -5,6 +5,7 @@
 // cell opened a control last. The cell clears it before it lets go of the
 // control.
 
+class CWnd;
 class CZKGridCellObject;
 
 class CZKInPlaceControl
@@ -19,3 +20,9 @@ public:
 protected:
     CZKGridCellObject* m_pOwnerCell;
 };
+
+// Takes a cell's in-place control down: the control forgets its cell first
+// (losing the focus while it goes then ends nothing), a focused control gives
+// the focus back to the grid, the window and the object go, and the cell no
+// longer counts as the grid's control cell.
+void DestroyInPlaceControl(CZKGridCellObject* pCell, CWnd* pWnd, CZKInPlaceControl* pControl);

@@ -3,11 +3,11 @@
 // client area, the grid scrolls with the strip window's own bars and each
 // tab stands for a sheet of the data source.
 //
-// Routing differences from CZKGridCtrl: no Ctrl shortcut filtering change,
-// no record-mode append from a list cell, no default procedure at the end of
-// the right-button handlers (this class runs it itself where it should);
-// paint, mouse, WM_HSCROLL, WM_INITMENU, the cell button and the tab
-// commands are entries of this class's own map, in front of the shared one.
+// Routing differences from CZKGridCtrl: a selection in a list cell appends
+// no record; paint, size, mouse, WM_HSCROLL, WM_INITMENU, the cell button and
+// the Delete and Arrange tab commands are entries of this class's own map,
+// in front of the shared one, as points outside the cell area belong to the
+// tab strip.
 
 #include "grid/windows/ZKGridWnd.h"
 #include "grid/windows/ZKTabWnd.h"
