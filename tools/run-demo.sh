@@ -22,7 +22,7 @@ screenshot() {
   wine build/app/Tarnell.exe </dev/null >/dev/null 2>&1 &
   program=$!
   window=
-  for _ in $(seq 150); do
+  for _ in $(seq 300); do
     window=$(xwininfo -root -tree 2>/dev/null | awk '/ - Tarnell Windows Application"/ { print $1; exit }')
     if [ -n "$window" ] && xwininfo -id "$window" 2>/dev/null | grep -q IsViewable; then break; fi
     window=

@@ -10,9 +10,9 @@
 #include "grid/engine/ZKGridDC.h"
 #include "grid/res/GridRes.h"
 
-IMPLEMENT_DYNCREATE(CZKHierarchyGridCtrl, CZKGridCtrl)
+IMPLEMENT_DYNCREATE(CZKHierarchyGridCtrl, CZKTabGridCtrl)
 
-BEGIN_MESSAGE_MAP(CZKHierarchyGridCtrl, CZKGridCtrl)
+BEGIN_MESSAGE_MAP(CZKHierarchyGridCtrl, CZKTabGridCtrl)
     ON_EN_CHANGE(IDC_ZK_CELL_EDIT, OnEditChange)
 END_MESSAGE_MAP()
 
@@ -101,7 +101,7 @@ void CZKHierarchyGridCtrl::RefreshTree()
         if (m_hWnd != NULL)
         {
             if (m_nFirstVisibleRow >= m_nRows)
-                OnGridVScroll(SB_THUMBPOSITION, m_nFixedRows, GetScrollBarCtrl(SB_VERT));
+                OnGridVScroll(SB_THUMBPOSITION, m_nFixedRows, GetGridScrollBar(SB_VERT));
             if (m_bSelCols)
                 RefreshCurrentCell(-1, -1, 0, 0, 0);
             Redraw();
@@ -122,6 +122,8 @@ void CZKHierarchyGridCtrl::RefreshTree()
     if (::GetFocus() != m_hWnd && IsWindowVisible())
         SetFocus();
     UpdateWindow();
+    // The cells fill the area inside the tab strip and the bars.
+    GetClientArea(&m_rcGrid);
 }
 
 // ---- node operations: the map's, on the current sheet ----
@@ -471,12 +473,13 @@ void CZKHierarchyGridCtrl::SetDataSource(CZKDataSource* pDataSource)
         pMap->AddSheet("Sheet1", 0);
     }
     Subscribe(pMap);
-    CZKGridCtrl::SetDataSource(pDataSource);
-    if (pDataSource != NULL)
+    CZKTabGridCtrl::SetDataSource(pDataSource);
+    // Every sheet is a tree: each tab shows the header and the tree column.
+    for (int i = 0; pDataSource != NULL && i < pDataSource->GetSheetCount(); ++i)
     {
-        SetRowsCellObject(0, 0, "CZKHeaderCell", -1);
-        SetColumnsCellObject(0, 0, "CHierarchyCell", -1);
-        SetDefaultCellObjectName("CZKEditCell", -1);
+        SetRowsCellObject(0, 0, "CZKHeaderCell", i);
+        SetColumnsCellObject(0, 0, "CHierarchyCell", i);
+        SetDefaultCellObjectName("CZKEditCell", i);
     }
 }
 
@@ -511,7 +514,7 @@ BOOL CZKHierarchyGridCtrl::CopyRows(int nFirst, int nLast, int nDest, int, int n
 BOOL CZKHierarchyGridCtrl::OnCurrentRowChanging(int* pRow, int* pCol, RECT* pRange, int nIndex)
 {
     int nOldRow = m_nCurrentRow;
-    BOOL bResult = CZKGridCtrl::OnCurrentRowChanging(pRow, pCol, pRange, nIndex);
+    BOOL bResult = CZKTabGridCtrl::OnCurrentRowChanging(pRow, pCol, pRange, nIndex);
     if (nOldRow >= 0 && m_hWnd != NULL)
     {
         InvalidateRows(nOldRow, nOldRow, 0);
@@ -546,7 +549,7 @@ void CZKHierarchyGridCtrl::OnCellNotify(int nRow, int nCol, CZKGridCellObject*, 
 
 int CZKHierarchyGridCtrl::AttachSheet(int nSheet)
 {
-    int nResult = CZKGridCtrl::AttachSheet(nSheet);
+    int nResult = CZKTabGridCtrl::AttachSheet(nSheet);
     if (CZKGridSettings* pSettings = GetSheetGridSettings(-1))
         pSettings->m_nRows = 0;
     m_nRows = 0;
@@ -556,8 +559,9 @@ int CZKHierarchyGridCtrl::AttachSheet(int nSheet)
 
 void CZKHierarchyGridCtrl::Initialize()
 {
-    CZKGridCtrl::Initialize();
+    CZKTabGridCtrl::Initialize();
     RefreshTree();
+    SyncTabsWithDataSource(m_pDataSource);
     AttachSheet(0);
 }
 
@@ -568,7 +572,7 @@ void CZKHierarchyGridCtrl::GetCellText(int nRow, int nCol, CString& text)
     if (CZKNode* node = GetRowNode(nRow))
         GetNodeText(-1, nCol, node, text);
     else
-        CZKGridCtrl::GetCellText(nRow, nCol, text);
+        CZKTabGridCtrl::GetCellText(nRow, nCol, text);
 }
 
 void CZKHierarchyGridCtrl::GetCellTime(int nRow, int nCol, CZKDateTime* pValue)
@@ -578,7 +582,7 @@ void CZKHierarchyGridCtrl::GetCellTime(int nRow, int nCol, CZKDateTime* pValue)
     if (CZKNode* node = GetRowNode(nRow))
         GetNodeTime(-1, nCol, node, *pValue);
     else
-        CZKGridCtrl::GetCellTime(nRow, nCol, pValue);
+        CZKTabGridCtrl::GetCellTime(nRow, nCol, pValue);
 }
 
 void CZKHierarchyGridCtrl::GetCellInt(int nRow, int, int* pValue)
@@ -616,7 +620,7 @@ void CZKHierarchyGridCtrl::SetCellText(int nRow, int nCol, const CString& text)
 {
     if (nRow < m_nFixedRows)
     {
-        CZKGridCtrl::SetCellText(nRow, nCol, text);
+        CZKTabGridCtrl::SetCellText(nRow, nCol, text);
         return;
     }
     if (CZKNode* node = GetRowNode(nRow))
@@ -628,14 +632,14 @@ void CZKHierarchyGridCtrl::SetCellTime(int nRow, int nCol, const CZKDateTime& va
     if (CZKNode* node = GetRowNode(nRow))
         SetNodeTime(-1, nCol, node, value);
     else
-        CZKGridCtrl::SetCellTime(nRow, nCol, value);
+        CZKTabGridCtrl::SetCellTime(nRow, nCol, value);
 }
 
 int CZKHierarchyGridCtrl::OnRowsAppended(int nCount, int nSheet)
 {
     AddNode(nSheet);
     RefreshTree();
-    return CZKGridCtrl::OnRowsAppended(nCount, nSheet);
+    return CZKTabGridCtrl::OnRowsAppended(nCount, nSheet);
 }
 
 int CZKHierarchyGridCtrl::DeleteRowsData(int nFirst, int, int nSheet)
@@ -681,7 +685,7 @@ int CZKHierarchyGridCtrl::CopyRowsData(int nFirst, int nLast, int nDest, int nSh
 
 void CZKHierarchyGridCtrl::OnGridVScroll(UINT nCode, int nPosition, CScrollBar* pBar)
 {
-    CZKGridCtrl::OnGridVScroll(nCode, nPosition, pBar);
+    CZKTabGridCtrl::OnGridVScroll(nCode, nPosition, pBar);
 }
 
 // ---- clipboard ----
@@ -832,7 +836,7 @@ void CZKHierarchyGridCtrl::OnEditChange()
         SetCellText(nRow, c, newText);
     }
     SetRecordStateLocal(1, 1);
-    OnGridVScroll(SB_LINEDOWN, m_nFirstVisibleRow, GetScrollBarCtrl(SB_VERT));
+    OnGridVScroll(SB_LINEDOWN, m_nFirstVisibleRow, GetGridScrollBar(SB_VERT));
     InvalidateRows(nRow, nRow + 1, TRUE);
     UpdateWindow();
     CZKGridCellObject* pCell = CurrentCell();

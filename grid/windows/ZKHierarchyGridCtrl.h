@@ -4,21 +4,22 @@
 // in list order; column 0 draws the tree. Row operations, cell accessors,
 // the clipboard and drops become node operations of the map.
 //
-// Differences from the grid control: one fixed row, no fixed column; every
+// A multi-sheet control: one tab per sheet of the map, each sheet its own
+// tree. Differences from the grid control: one fixed row, no fixed column; every
 // row operation is a node operation; Cut copies the top row's subtree and
 // deletes it only once the clipboard took the text; Paste is a hook that
 // changes nothing; EN_CHANGE of the in-cell editor appends a node in the
 // new-record row before it writes the row's texts.
 
 #include "grid/data/ZKNode.h"
-#include "grid/windows/ZKGridCtrl.h"
+#include "grid/windows/ZKTabGridCtrl.h"
 
 #include <vector>
 
 class CZKHierarchyMap;
 class CZKDateTime;
 
-class CZKHierarchyGridCtrl : public CZKGridCtrl, public CZKNodeListener
+class CZKHierarchyGridCtrl : public CZKTabGridCtrl, public CZKNodeListener
 {
     DECLARE_DYNCREATE(CZKHierarchyGridCtrl)
 public:

@@ -131,8 +131,11 @@ protected:
     void SetUp() override
     {
         m_grid.m_bBorder = FALSE;
+        // The multi-sheet control's creation lets go of any data source.
+        CGridDialog::Shared().AddPlaceholder(360, 300);
+        ASSERT_TRUE(m_grid.Create(&CGridDialog::Shared().Dialog(), CGridDialog::IDC_PLACEHOLDER, CRect()));
         m_grid.SetDataSource(&m_map);
-        ASSERT_TRUE(CGridDialog::Shared().CreateGrid(m_grid, 360, 300));
+        m_grid.SetActiveTab(0);
         PumpMessages();
     }
     void TearDown() override
@@ -239,6 +242,41 @@ TEST_F(HierarchyGridTest, RowsFollowTheVisibleNodes)
     int nLevel = -1;
     m_grid.GetCellInt(2, 4, &nLevel);
     EXPECT_EQ(1, nLevel);
+}
+
+TEST_F(HierarchyGridTest, EachSheetIsATabWithItsOwnTree)
+{
+    Root("A");
+    Root("B");
+    // Two hierarchy sheets, attached as a document read from a file would be.
+    ASSERT_EQ(1, m_map.AddSheet("Second", 0));
+    ASSERT_NE(nullptr, m_map.GetHierarchySheet(1));
+    for (const char* name : { "X", "Y", "Z" })
+        m_map.SetNodeText(-1, 0, m_map.AddNode(1), name, 1);
+    m_map.m_bLoaded = TRUE;
+    m_grid.SetDataSource(&m_map);
+    m_grid.SetActiveTab(0);
+    PumpMessages();
+    EXPECT_EQ(2, m_grid.GetTabCount());
+    EXPECT_EQ("A B", Rows());
+
+    struct Case { int nTab; const char* rows; };
+    const Case cases[] = { { 1, "X Y Z" }, { 0, "A B" }, { 1, "X Y Z" } };
+    for (const Case& c : cases)
+    {
+        m_grid.SetActiveTab(c.nTab);
+        PumpMessages();
+        EXPECT_EQ(c.nTab, m_grid.GetActiveTab());
+        EXPECT_EQ(c.rows, Rows()) << "tab " << c.nTab;
+        EXPECT_NE(nullptr, m_grid.GetRowNode(1)) << "tab " << c.nTab;
+        EXPECT_NE(nullptr, dynamic_cast<CHierarchyCell*>(m_grid.GetCellObjectAt(1, 0)))
+            << "tab " << c.nTab << ": the tree column";
+        // The cells stay above the tab strip.
+        RECT strip;
+        m_grid.GetTabStripRect(&strip);
+        RECT cell = m_grid.GetCellRect(1, 0);
+        EXPECT_LE(cell.bottom, strip.top) << "tab " << c.nTab;
+    }
 }
 
 TEST_F(HierarchyGridTest, IndentAndOutdentOfTheCurrentRow)
