@@ -3,36 +3,7 @@
 
 #include "tests/grid/windows/GridFixture.h"
 #include "grid/engine/ZKGridCellObject.h"
-
-namespace
-{
-std::string ClipboardText()
-{
-    std::string text;
-    if (!::OpenClipboard(NULL))
-        return "<not open>";
-    if (HANDLE hData = ::GetClipboardData(CF_TEXT))
-    {
-        if (const char* p = (const char*)::GlobalLock(hData))
-            text = p;
-        ::GlobalUnlock(hData);
-    }
-    ::CloseClipboard();
-    return text;
-}
-
-void SetClipboardText(const char* text)
-{
-    ASSERT_TRUE(::OpenClipboard(NULL));
-    ::EmptyClipboard();
-    size_t n = strlen(text) + 1;
-    HGLOBAL hData = ::GlobalAlloc(GMEM_MOVEABLE, n);
-    memcpy(::GlobalLock(hData), text, n);
-    ::GlobalUnlock(hData);
-    ::SetClipboardData(CF_TEXT, hData);
-    ::CloseClipboard();
-}
-} // namespace
+#include "tests/support/ClipboardText.h"
 
 TEST(GridCtrlCreate, ReplacesThePlaceholderWithAGridClassWindow)
 {
@@ -117,7 +88,7 @@ TEST_F(GridWindowTest, InputSwitchedOffChangesNothing)
     SetText(2, 2, "keep");
     SetText(3, 3, "also");
     MakeCurrent(2, 2);
-    SetClipboardText("pasted");
+    ASSERT_TRUE(WriteClipboardText(NULL, "pasted"));
     m_grid.m_bInputEnabled = FALSE;
     POINT pt = CellCentre(4, 4);
     struct Case
@@ -153,7 +124,7 @@ TEST_F(GridWindowTest, InputSwitchedOffChangesNothing)
         EXPECT_EQ(m_grid.m_nFirstVisibleCol, 1) << c.name;
         EXPECT_EQ(Text(2, 2), "keep") << c.name;
         EXPECT_EQ(Editor(), (HWND)NULL) << c.name;
-        EXPECT_EQ(ClipboardText(), "pasted") << c.name;
+        EXPECT_EQ(ReadClipboardText(), "pasted") << c.name;
         EXPECT_NE(::GetCapture(), m_grid.m_hWnd) << c.name;
     }
 }
@@ -192,9 +163,9 @@ TEST_F(GridWindowTest, CtrlShortcutsActOnTheSelectionOrOnTheFocusedEditor)
     MakeCurrent(2, 2);
     {
         KeyHeld ctrl(VK_CONTROL);
-        SetClipboardText("");
+        ASSERT_TRUE(WriteClipboardText(NULL, ""));
         PostKey(m_grid.m_hWnd, 'C');
-        EXPECT_EQ(ClipboardText(), "cell") << "Ctrl+C copies the selection";
+        EXPECT_EQ(ReadClipboardText(), "cell") << "Ctrl+C copies the selection";
         PostKey(m_grid.m_hWnd, 'X');
         EXPECT_EQ(Text(2, 2), "") << "Ctrl+X cuts it";
         PostKey(m_grid.m_hWnd, 'V');
@@ -211,9 +182,9 @@ TEST_F(GridWindowTest, CtrlShortcutsActOnTheSelectionOrOnTheFocusedEditor)
     ASSERT_NE(hEditor, (HWND)NULL);
     Type(hEditor, "xyz");
     ::SendMessage(hEditor, EM_SETSEL, 0, -1);
-    SetClipboardText("");
+    ASSERT_TRUE(WriteClipboardText(NULL, ""));
     m_grid.SendMessage(WM_COMMAND, ID_EDIT_COPY);
-    EXPECT_EQ(ClipboardText(), "wxyz");
+    EXPECT_EQ(ReadClipboardText(), "wxyz");
     m_grid.SendMessage(WM_COMMAND, ID_EDIT_CUT);
     EXPECT_EQ(WindowText(hEditor), "");
     m_grid.SendMessage(WM_COMMAND, ID_EDIT_PASTE);
