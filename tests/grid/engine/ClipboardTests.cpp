@@ -4,102 +4,14 @@
 #include "tests/support/grid/GridFixtures.h"
 #include "grid/engine/ZKGridCellObject.h"
 
+#include "tests/support/ClipboardText.h"
+
 #include <string>
 #include <vector>
 
 namespace
 {
 const int kEnd = 0x7FFFFFFE;
-
-// Holds the clipboard open from a second thread, so that the grid's own
-// OpenClipboard fails as it does while another program uses it.
-class CClipboardHolder
-{
-public:
-    CClipboardHolder()
-    {
-        m_hReady = ::CreateEvent(NULL, TRUE, FALSE, NULL);
-        m_hRelease = ::CreateEvent(NULL, TRUE, FALSE, NULL);
-        m_hThread = ::CreateThread(NULL, 0, Hold, this, 0, NULL);
-        m_bHolding = Pump(m_hReady) && m_bOpened;
-    }
-    ~CClipboardHolder()
-    {
-        ::SetEvent(m_hRelease);
-        Pump(m_hThread);
-        ::CloseHandle(m_hThread);
-        ::CloseHandle(m_hReady);
-        ::CloseHandle(m_hRelease);
-    }
-    bool Holding() const { return m_bHolding; }
-
-private:
-    // Keeps this thread's messages flowing meanwhile: the clipboard waits on
-    // the thread that owns its contents.
-    static bool Pump(HANDLE hWait)
-    {
-        DWORD dwStart = ::GetTickCount();
-        while (::GetTickCount() - dwStart < 10000)
-        {
-            DWORD dw = ::MsgWaitForMultipleObjects(1, &hWait, FALSE, 100, QS_ALLINPUT);
-            if (dw == WAIT_OBJECT_0)
-                return true;
-            MSG msg;
-            while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE))
-                ::DispatchMessage(&msg);
-        }
-        return false;
-    }
-    static DWORD WINAPI Hold(LPVOID pParam)
-    {
-        CClipboardHolder* p = (CClipboardHolder*)pParam;
-        HWND hWnd = ::CreateWindowEx(0, "STATIC", "", 0, 0, 0, 0, 0, HWND_MESSAGE, NULL, NULL, NULL);
-        p->m_bOpened = hWnd != NULL && ::OpenClipboard(hWnd);
-        ::SetEvent(p->m_hReady);
-        ::WaitForSingleObject(p->m_hRelease, 10000);
-        if (p->m_bOpened)
-            ::CloseClipboard();
-        if (hWnd != NULL)
-            ::DestroyWindow(hWnd);
-        return 0;
-    }
-
-    HANDLE m_hReady;
-    HANDLE m_hRelease;
-    HANDLE m_hThread;
-    volatile bool m_bOpened = false;
-    bool m_bHolding;
-};
-
-std::string ReadClipboardText()
-{
-    std::string text;
-    if (!::OpenClipboard(NULL))
-        return "<cannot open>";
-    if (HANDLE h = ::GetClipboardData(CF_TEXT))
-    {
-        if (LPCSTR p = (LPCSTR)::GlobalLock(h))
-        {
-            text = p;
-            ::GlobalUnlock(h);
-        }
-    }
-    else
-        text = "<no text>";
-    ::CloseClipboard();
-    return text;
-}
-
-void WriteClipboardText(HWND hWnd, const std::string& text)
-{
-    ASSERT_TRUE(::OpenClipboard(hWnd));
-    ::EmptyClipboard();
-    HGLOBAL h = ::GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
-    memcpy(::GlobalLock(h), text.c_str(), text.size() + 1);
-    ::GlobalUnlock(h);
-    ::SetClipboardData(CF_TEXT, h);
-    ::CloseClipboard();
-}
 
 HGLOBAL WINAPI FailingAlloc(UINT, SIZE_T)
 {
@@ -294,7 +206,7 @@ TEST_F(ClipboardTest, PasteIntoASmallerRegionAsksBeforeTruncating)
     for (const auto& c : cases)
     {
         CMessageBoxRecorder boxes(c.nAnswer);
-        WriteClipboardText(m_pGrid->m_hWnd, "p\tq");
+        ASSERT_TRUE(WriteClipboardText(m_pGrid->m_hWnd, "p\tq"));
         Select(2, 2, 2, 2);
         m_pData->Clear();
         m_pGrid->PasteFromClipboard();
@@ -309,7 +221,7 @@ TEST_F(ClipboardTest, PasteIntoASmallerRegionAsksBeforeTruncating)
 
 TEST_F(ClipboardTest, PasteIntoARangeStartingInTheFixedColumnWritesFromTheFirstDataColumn)
 {
-    WriteClipboardText(m_pGrid->m_hWnd, "p\tq\r\n");
+    ASSERT_TRUE(WriteClipboardText(m_pGrid->m_hWnd, "p\tq\r\n"));
     Select(0, 2, kEnd, 2);
     m_pData->Clear();
     m_pGrid->PasteFromClipboard();
@@ -332,7 +244,7 @@ TEST_F(ClipboardTest, CutEmptiesTheCopiedCells)
 TEST_F(ClipboardTest, ClipboardHeldElsewhereStopsCopyCutAndPaste)
 {
     FillNames();
-    WriteClipboardText(m_pGrid->m_hWnd, "before");
+    ASSERT_TRUE(WriteClipboardText(m_pGrid->m_hWnd, "before"));
     Select(1, 1, 2, 2);
     static const struct
     {
@@ -376,7 +288,7 @@ TEST_F(ClipboardTest, FailedAllocationPutsNothingOnTheClipboardAndCutErasesNothi
     {
         CMessageBoxRecorder boxes;
         CAllocSeam seam(s.pfnAlloc, s.pfnLock);
-        WriteClipboardText(m_pGrid->m_hWnd, "before");
+        ASSERT_TRUE(WriteClipboardText(m_pGrid->m_hWnd, "before"));
         Select(1, 1, 2, 2);
         m_pData->Clear();
         m_pGrid->CutToClipboard();
@@ -439,7 +351,7 @@ TEST_F(ClipboardTest, PasteRegionIsTheRangesPartOutsideTheFixedColumns)
 {
     // A whole row offers five data columns: six cells do not fit.
     CMessageBoxRecorder boxes(IDYES);
-    WriteClipboardText(m_pGrid->m_hWnd, "1\t2\t3\t4\t5\t6");
+    ASSERT_TRUE(WriteClipboardText(m_pGrid->m_hWnd, "1\t2\t3\t4\t5\t6"));
     Select(0, 2, kEnd, 2);
     m_pData->Clear();
     m_pGrid->PasteFromClipboard();

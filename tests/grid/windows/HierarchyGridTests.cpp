@@ -13,99 +13,14 @@
 #include "tests/support/grid/DibSurface.h"
 
 #include <gtest/gtest.h>
+#include "tests/support/ClipboardText.h"
+
 #include <string>
 #include <vector>
 
 namespace
 {
 const int kEnd = 0x7FFFFFFE;
-
-// Holds the clipboard open from a second thread, as another program would.
-class CClipboardHolder
-{
-public:
-    CClipboardHolder()
-    {
-        m_hReady = ::CreateEvent(NULL, TRUE, FALSE, NULL);
-        m_hRelease = ::CreateEvent(NULL, TRUE, FALSE, NULL);
-        m_hThread = ::CreateThread(NULL, 0, Hold, this, 0, NULL);
-        m_bHolding = Pump(m_hReady) && m_bOpened;
-    }
-    ~CClipboardHolder()
-    {
-        ::SetEvent(m_hRelease);
-        Pump(m_hThread);
-        ::CloseHandle(m_hThread);
-        ::CloseHandle(m_hReady);
-        ::CloseHandle(m_hRelease);
-    }
-    bool Holding() const { return m_bHolding; }
-
-private:
-    static bool Pump(HANDLE hWait)
-    {
-        DWORD dwStart = ::GetTickCount();
-        while (::GetTickCount() - dwStart < 10000)
-        {
-            if (::MsgWaitForMultipleObjects(1, &hWait, FALSE, 100, QS_ALLINPUT) == WAIT_OBJECT_0)
-                return true;
-            MSG msg;
-            while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE))
-                ::DispatchMessage(&msg);
-        }
-        return false;
-    }
-    static DWORD WINAPI Hold(LPVOID pParam)
-    {
-        CClipboardHolder* p = (CClipboardHolder*)pParam;
-        HWND hWnd = ::CreateWindowEx(0, "STATIC", "", 0, 0, 0, 0, 0, HWND_MESSAGE, NULL, NULL, NULL);
-        p->m_bOpened = hWnd != NULL && ::OpenClipboard(hWnd);
-        ::SetEvent(p->m_hReady);
-        ::WaitForSingleObject(p->m_hRelease, 10000);
-        if (p->m_bOpened)
-            ::CloseClipboard();
-        if (hWnd != NULL)
-            ::DestroyWindow(hWnd);
-        return 0;
-    }
-
-    HANDLE m_hReady;
-    HANDLE m_hRelease;
-    HANDLE m_hThread;
-    volatile bool m_bOpened = false;
-    bool m_bHolding;
-};
-
-// The clipboard's text and the size of its block; "<no text>" without one.
-std::string ReadClipboardText(SIZE_T* pSize = NULL)
-{
-    std::string text = "<no text>";
-    if (!::OpenClipboard(NULL))
-        return "<cannot open>";
-    if (HANDLE h = ::GetClipboardData(CF_TEXT))
-    {
-        if (LPCSTR p = (LPCSTR)::GlobalLock(h))
-        {
-            text = p;
-            if (pSize != NULL)
-                *pSize = ::GlobalSize(h);
-            ::GlobalUnlock(h);
-        }
-    }
-    ::CloseClipboard();
-    return text;
-}
-
-void WriteClipboardText(const std::string& text)
-{
-    ASSERT_TRUE(::OpenClipboard(NULL));
-    ::EmptyClipboard();
-    HGLOBAL h = ::GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
-    memcpy(::GlobalLock(h), text.c_str(), text.size() + 1);
-    ::GlobalUnlock(h);
-    ::SetClipboardData(CF_TEXT, h);
-    ::CloseClipboard();
-}
 
 class CCmdState : public CCmdUI
 {
@@ -396,7 +311,7 @@ TEST_F(HierarchyGridTest, CopyGivesTheSelectedBlock)
     EXPECT_TRUE(m_boxes.Boxes().empty());
 
     // Paste changes nothing in the tree.
-    WriteClipboardText("p\tq\r\nr\ts");
+    ASSERT_TRUE(WriteClipboardText(NULL, "p\tq\r\nr\ts"));
     m_grid.SetSelectionRange(0, 1, 0, 1, 1, 0, 0, FALSE);
     m_grid.PasteFromClipboard();
     EXPECT_EQ("a d", Rows());
