@@ -244,10 +244,12 @@ void CZKEditCell::Edit(BOOL bBegin, BOOL bSetFocus)
         RemoveEditor();
         return;
     }
-    if (m_pEditor->GetModify() && !pEngine->m_bEntryRejected)
+    // WM_SETTEXT clears the modified flag, so a text set from outside counts
+    // as a change too.
+    CString text = GetText(m_pEditor);
+    if ((m_pEditor->GetModify() || text != m_strLoadedText) && !pEngine->m_bEntryRejected)
     {
         m_pEditor->SetModify(FALSE);
-        CString text = GetText(m_pEditor);
         if (Validate(text, m_pEditor))
             pEngine->SetCellText(m_nRow, m_nCol, text);
         else

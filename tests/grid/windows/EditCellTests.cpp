@@ -136,6 +136,44 @@ TEST_F(EditCellTest, RefusedEntryKeepsTheEditorOpenWithItsTextSelected)
     EXPECT_EQ(Editor(), (HWND)NULL);
 }
 
+TEST_F(EditCellTest, EveryAttemptAfterARefusalValidatesTheEditorsText)
+{
+    struct Case
+    {
+        const char* name;
+        bool bSetWindowText;    // else selected all and typed over
+    };
+    const Case cases[] = {
+        {"typed over the selection", false},
+        {"set with SetWindowText", true},
+    };
+    for (const Case& c : cases)
+    {
+        SetText(2, 2, "");
+        HWND hEditor = OpenByTyping("bad");
+        ASSERT_NE(hEditor, (HWND)NULL) << c.name;
+        PostKey(hEditor, VK_RETURN);
+        PostKey(hEditor, VK_RETURN);
+        EXPECT_EQ(Editor(), hEditor) << c.name << ": the unchanged text is refused again";
+        EXPECT_EQ(::GetFocus(), hEditor) << c.name;
+        EXPECT_EQ(Selection(hEditor), MAKELONG(0, 3)) << c.name;
+        EXPECT_EQ(Text(2, 2), "") << c.name;
+
+        if (c.bSetWindowText)
+            ::SetWindowTextA(hEditor, "good");
+        else
+        {
+            ::SendMessage(hEditor, EM_SETSEL, 0, -1);
+            Type(hEditor, "good");
+        }
+        PostKey(hEditor, VK_RETURN);
+        EXPECT_EQ(Text(2, 2), "good") << c.name;
+        EXPECT_EQ(Editor(), (HWND)NULL) << c.name;
+        if (Editor() != NULL)
+            PostKey(Editor(), VK_ESCAPE);
+    }
+}
+
 TEST_F(EditCellTest, FocusLeavingTheGridEndsTheEditAndPostsTheWindowHandle)
 {
     HWND hEditor = OpenByTyping("42");
