@@ -7,6 +7,7 @@
 #include "grid/data/CellDataMap.h"
 #include "grid/data/ZKHierarchyMap.h"
 #include "grid/data/ZKNode.h"
+#include "tools/BenchmarkClock.h"
 
 #include <psapi.h>
 
@@ -20,18 +21,6 @@ namespace
 const int kColumns = 7;
 const int kChildrenPerMaster = 9;
 const int kRuns = 5;
-
-double Now()
-{
-    static LARGE_INTEGER frequency = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return f;
-    }();
-    LARGE_INTEGER counter;
-    QueryPerformanceCounter(&counter);
-    return (double)counter.QuadPart / (double)frequency.QuadPart;
-}
 
 SIZE_T PrivateBytes()
 {
@@ -107,24 +96,24 @@ CZKHierarchyMap* Load(const CString& path)
 double RawWrite(const CString& path, ULONGLONG length)
 {
     std::vector<BYTE> block(4096, 0x5A);
-    double start = Now();
+    double start = BenchmarkNow();
     CFile file(path, CFile::modeCreate | CFile::modeWrite);
     for (ULONGLONG done = 0; done < length; done += block.size())
         file.Write(block.data(), (UINT)(length - done < block.size() ? length - done : block.size()));
     file.Close();
-    return Now() - start;
+    return BenchmarkNow() - start;
 }
 
 double RawRead(const CString& path)
 {
     std::vector<BYTE> block(4096);
-    double start = Now();
+    double start = BenchmarkNow();
     CFile file(path, CFile::modeRead | CFile::shareDenyNone);
     while (file.Read(block.data(), (UINT)block.size()) != 0)
     {
     }
     file.Close();
-    return Now() - start;
+    return BenchmarkNow() - start;
 }
 
 double Best(double a, double b)
@@ -148,9 +137,9 @@ int main(int argc, char** argv)
     {
         SIZE_T before = PrivateBytes();
         size_t textBytes = 0;
-        double start = Now();
+        double start = BenchmarkNow();
         std::unique_ptr<CZKHierarchyMap> built(BuildProjectList(rows, textBytes));
-        double buildTime = Now() - start;
+        double buildTime = BenchmarkNow() - start;
         SIZE_T afterBuild = PrivateBytes();
 
         // Each measurement several times; the best run counts (the machine
@@ -159,9 +148,9 @@ int main(int argc, char** argv)
         double saveTime = 1e30, loadTime = 1e30, rawWriteTime = 1e30, rawReadTime = 1e30;
         for (int run = 0; run < kRuns; run++)
         {
-            start = Now();
+            start = BenchmarkNow();
             Save(built.get(), docPath);
-            saveTime = Best(saveTime, Now() - start);
+            saveTime = Best(saveTime, BenchmarkNow() - start);
         }
         CFileStatus status;
         CFile::GetStatus(docPath, status);
@@ -169,16 +158,16 @@ int main(int argc, char** argv)
 
         // The built map stays, so that the first load's memory is new memory.
         SIZE_T beforeLoad = PrivateBytes();
-        start = Now();
+        start = BenchmarkNow();
         std::unique_ptr<CZKHierarchyMap> loaded(Load(docPath));
-        double firstLoadTime = Now() - start;
+        double firstLoadTime = BenchmarkNow() - start;
         SIZE_T afterLoad = PrivateBytes();
         loadTime = firstLoadTime;
         for (int run = 1; run < kRuns; run++)
         {
-            start = Now();
+            start = BenchmarkNow();
             std::unique_ptr<CZKHierarchyMap> again(Load(docPath));
-            loadTime = Best(loadTime, Now() - start);
+            loadTime = Best(loadTime, BenchmarkNow() - start);
         }
         built.reset();
 

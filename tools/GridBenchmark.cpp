@@ -13,6 +13,7 @@
 #include "grid/engine/ZKGridCellObject.h"
 #include "grid/engine/ZKGridDC.h"
 #include "grid/engine/ZKGridEngine.h"
+#include "tools/BenchmarkClock.h"
 
 #include <cstdio>
 #include <memory>
@@ -26,18 +27,6 @@ const int kRepaints = 40;
 const int kScrollSteps = 40;
 const int kScrollRounds = 5;
 const int kRuns = 5;
-
-double Now()
-{
-    static LARGE_INTEGER frequency = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return f;
-    }();
-    LARGE_INTEGER counter;
-    QueryPerformanceCounter(&counter);
-    return (double)counter.QuadPart / (double)frequency.QuadPart;
-}
 
 void Pump()
 {
@@ -152,13 +141,13 @@ std::unique_ptr<CBenchGrid> MakeGrid(CCellDataMap& data, int rows)
 double RepaintThroughTheEngine(CBenchGrid& g)
 {
     CClientDC dc(&g);
-    double start = Now();
+    double start = BenchmarkNow();
     for (int i = 0; i < kRepaints; ++i)
     {
         g.PaintAll(&dc);
         ::GdiFlush();
     }
-    return (Now() - start) / kRepaints;
+    return (BenchmarkNow() - start) / kRepaints;
 }
 
 // The limit: the same texts and lines, straight onto the window.
@@ -168,7 +157,7 @@ double RepaintWithBareGdi(CBenchGrid& g)
     HDC hDC = dc.m_hDC;
     RECT client;
     g.GetClientRect(&client);
-    double start = Now();
+    double start = BenchmarkNow();
     for (int i = 0; i < kRepaints; ++i)
     {
         HGDIOBJ oldFont = ::SelectObject(hDC, g.m_font.m_hObject);
@@ -201,7 +190,7 @@ double RepaintWithBareGdi(CBenchGrid& g)
         ::SelectObject(hDC, oldFont);
         ::GdiFlush();
     }
-    return (Now() - start) / kRepaints;
+    return (BenchmarkNow() - start) / kRepaints;
 }
 
 // One line through the engine's scroll handler, painted at once.
@@ -220,7 +209,7 @@ double ScrollRun(int rows)
     double best = 1e30;
     for (int run = 0; run < kRuns; ++run)
     {
-        double start = Now();
+        double start = BenchmarkNow();
         for (int round = 0; round < kScrollRounds; ++round)
         {
             for (int i = 0; i < kScrollSteps; ++i)
@@ -228,7 +217,7 @@ double ScrollRun(int rows)
             for (int i = 0; i < kScrollSteps; ++i)
                 ScrollOneRow(*grid, FALSE);
         }
-        double elapsed = (Now() - start) / (2.0 * kScrollSteps * kScrollRounds);
+        double elapsed = (BenchmarkNow() - start) / (2.0 * kScrollSteps * kScrollRounds);
         if (elapsed < best)
             best = elapsed;
     }

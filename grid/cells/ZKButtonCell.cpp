@@ -16,11 +16,6 @@ CZKButtonCell::~CZKButtonCell()
     RemoveButton();
 }
 
-BOOL CZKButtonCell::IsCurrentCell() const
-{
-    return m_pEngine->m_nCurrentRow == m_nRow && m_pEngine->m_nCurrentCol == m_nCol;
-}
-
 void CZKButtonCell::RemoveButton()
 {
     if (m_pButton == NULL)

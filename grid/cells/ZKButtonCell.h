@@ -39,7 +39,6 @@ public:
     CZKCellButton* m_pButton;   // owned while the button is shown
 
 protected:
-    BOOL IsCurrentCell() const;
     // The button to the rectangle when it is somewhere else; so a mode-4
     // cell painted again moves nothing.
     void PlaceButton();

@@ -31,11 +31,6 @@ CZKEditCell::~CZKEditCell()
     RemoveEditor();
 }
 
-BOOL CZKEditCell::IsCurrentCell() const
-{
-    return m_pEngine->m_nCurrentRow == m_nRow && m_pEngine->m_nCurrentCol == m_nCol;
-}
-
 void CZKEditCell::RemoveEditor()
 {
     if (m_pEditor == NULL)

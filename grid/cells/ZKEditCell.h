@@ -45,5 +45,4 @@ protected:
     void PlaceEditor();
     // Shared by the destructor and DestroyEditor.
     void RemoveEditor();
-    BOOL IsCurrentCell() const;
 };

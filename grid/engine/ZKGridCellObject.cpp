@@ -527,6 +527,11 @@ void CZKGridCellObject::OnControlNotify1() {}
 void CZKGridCellObject::OnControlNotify2() {}
 void CZKGridCellObject::OnControlNotify3() {}
 
+BOOL CZKGridCellObject::IsCurrentCell() const
+{
+    return m_pEngine != NULL && m_pEngine->m_nCurrentRow == m_nRow && m_pEngine->m_nCurrentCol == m_nCol;
+}
+
 RECT* CZKGridCellObject::GetCellRect(RECT* pOut)
 {
     *pOut = CRect(0, 0, 0, 0);

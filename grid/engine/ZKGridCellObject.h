@@ -64,6 +64,8 @@ public:
     // The cell's rectangle in grid client coordinates, grown over a covered
     // range; empty when the cell is not visible.
     RECT* GetCellRect(RECT* pOut);
+    // Whether this cell is the grid's current cell.
+    BOOL IsCurrentCell() const;
     void CreateEditFont(CDC* pDC);
     void CreateDrawFont(CDC* pDC);
     void DeleteEditFont();

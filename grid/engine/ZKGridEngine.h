@@ -235,6 +235,9 @@ public:
     int HitTest(POINT point, CZKCellPos* pOut);
     void OnMouseDrag(UINT nFlags, POINT* pPoint);
     int ClampDragPoint(POINT* pPoint, int* pRow, int* pCol);
+    // The hit cell clamped into the data area; a point past an edge starts
+    // the auto-scroll that way.
+    void ClampDragTarget(POINT* pPoint, const CZKCellPos& hit, int* pRow, int* pCol);
     void StartAutoScroll(int nCode);
     void ExtendSelectionDrag(UINT nFlags, POINT* pPoint);
     void DragScrollOnly(UINT nFlags, POINT* pPoint);

@@ -207,6 +207,15 @@ void CZKGridEngine::OnMouseDrag(UINT nFlags, POINT* pPoint)
         DragScrollOnly(nFlags, pPoint);
 }
 
+void CZKGridEngine::ClampDragTarget(POINT* pPoint, const CZKCellPos& hit, int* pRow, int* pCol)
+{
+    *pRow = hit.m_nRow;
+    *pCol = hit.m_nCol;
+    const int nCode = ClampDragPoint(pPoint, pRow, pCol);
+    if (nCode != 0)
+        StartAutoScroll(nCode);
+}
+
 int CZKGridEngine::ClampDragPoint(POINT* pPoint, int* pRow, int* pCol)
 {
     RECT rcClient = {0, 0, 0, 0};
@@ -317,11 +326,8 @@ void CZKGridEngine::ExtendSelectionDrag(UINT nFlags, POINT* pPoint)
 
     CZKCellPos hit;
     HitTest(*pPoint, &hit);
-    int nRow = hit.m_nRow;
-    int nCol = hit.m_nCol;
-    const int nCode = ClampDragPoint(pPoint, &nRow, &nCol);
-    if (nCode != 0)
-        StartAutoScroll(nCode);
+    int nRow, nCol;
+    ClampDragTarget(pPoint, hit, &nRow, &nCol);
     if (nRow < 0 || nCol < 0)
         return;
 
@@ -402,22 +408,16 @@ void CZKGridEngine::DragScrollOnly(UINT nFlags, POINT* pPoint)
     HitTest(*pPoint, &hit);
     if (hit.m_nRow == m_nCurrentRow && hit.m_nCol == m_nCurrentCol)
         return;
-    int nRow = hit.m_nRow;
-    int nCol = hit.m_nCol;
-    const int nCode = ClampDragPoint(pPoint, &nRow, &nCol);
-    if (nCode != 0)
-        StartAutoScroll(nCode);
+    int nRow, nCol;
+    ClampDragTarget(pPoint, hit, &nRow, &nCol);
 }
 
 void CZKGridEngine::DragSelectRows(UINT nFlags, POINT* pPoint)
 {
     CZKCellPos hit;
     HitTest(*pPoint, &hit);
-    int nRow = hit.m_nRow;
-    int nCol = hit.m_nCol;
-    const int nCode = ClampDragPoint(pPoint, &nRow, &nCol);
-    if (nCode != 0)
-        StartAutoScroll(nCode);
+    int nRow, nCol;
+    ClampDragTarget(pPoint, hit, &nRow, &nCol);
     const int nAnchor = m_lastHit.m_nRow;
     if (nRow < m_nFixedRows || nAnchor < 0)
         return;
@@ -447,11 +447,8 @@ void CZKGridEngine::DragMoveCurrentRow(UINT nFlags, POINT* pPoint)
     HitTest(*pPoint, &hit);
     if (hit.m_nRow == m_nCurrentRow)
         return;
-    int nRow = hit.m_nRow;
-    int nCol = hit.m_nCol;
-    const int nCode = ClampDragPoint(pPoint, &nRow, &nCol);
-    if (nCode != 0)
-        StartAutoScroll(nCode);
+    int nRow, nCol;
+    ClampDragTarget(pPoint, hit, &nRow, &nCol);
     if (nRow < m_nFixedRows)
         return;
     // The frame follows the current row; without this it would stay behind.
@@ -468,11 +465,8 @@ void CZKGridEngine::DragSelectSingleRow(UINT nFlags, POINT* pPoint)
     HitTest(*pPoint, &hit);
     if (hit.m_nRow == m_nCurrentRow)
         return;
-    int nRow = hit.m_nRow;
-    int nCol = hit.m_nCol;
-    const int nCode = ClampDragPoint(pPoint, &nRow, &nCol);
-    if (nCode != 0)
-        StartAutoScroll(nCode);
+    int nRow, nCol;
+    ClampDragTarget(pPoint, hit, &nRow, &nCol);
     if (nRow < m_nFixedRows)
         return;
     const BOOL bFrame = m_bShowCurrentFrame;

@@ -77,38 +77,37 @@ void WalkCells(CZKCellList& list, const RECT& clip, const RECT& grid, Visit visi
 
 // ---- Visible indexes and extents ----
 
-int CZKGridEngine::RowToVisibleIndex(int nRow)
+namespace
 {
-    int nBand = m_nFixedRows + m_nFrozenRows;
-    if (nRow < 0)
+// One axis of the visible-index mapping: the fixed and frozen band shows
+// from index 0, the scrolled part from the first visible row or column on.
+int ToVisibleIndex(int n, int nBand, int nFirstVisible, int nVisible, INT_PTR nExtents)
+{
+    if (n < 0)
         return -1;
     int nIndex;
-    if (nRow < nBand)
-        nIndex = nRow;
-    else if (nRow < m_nFirstVisibleRow)
+    if (n < nBand)
+        nIndex = n;
+    else if (n < nFirstVisible)
         return -1;
     else
-        nIndex = nRow - m_nFirstVisibleRow + nBand;
-    if (nIndex >= m_nVisibleRows || nIndex >= m_rowExtents.GetSize())
+        nIndex = n - nFirstVisible + nBand;
+    if (nIndex >= nVisible || nIndex >= nExtents)
         return -1;
     return nIndex;
+}
+}
+
+int CZKGridEngine::RowToVisibleIndex(int nRow)
+{
+    return ToVisibleIndex(nRow, m_nFixedRows + m_nFrozenRows, m_nFirstVisibleRow, m_nVisibleRows,
+                          m_rowExtents.GetSize());
 }
 
 int CZKGridEngine::ColToVisibleIndex(int nCol)
 {
-    int nBand = m_nFixedCols + m_nFrozenCols;
-    if (nCol < 0)
-        return -1;
-    int nIndex;
-    if (nCol < nBand)
-        nIndex = nCol;
-    else if (nCol < m_nFirstVisibleCol)
-        return -1;
-    else
-        nIndex = nCol - m_nFirstVisibleCol + nBand;
-    if (nIndex >= m_nVisibleCols || nIndex >= m_colExtents.GetSize())
-        return -1;
-    return nIndex;
+    return ToVisibleIndex(nCol, m_nFixedCols + m_nFrozenCols, m_nFirstVisibleCol, m_nVisibleCols,
+                          m_colExtents.GetSize());
 }
 
 ZKExtent CZKGridEngine::RowExtentAt(int nIndex) const
