@@ -1,5 +1,6 @@
 #include "grid/cells/ZKDropDownGrid.h"
-#include "grid/cells/ZKCellEdit.h"
+#include "grid/cells/ZKDropDownGridEdit.h"
+#include "grid/engine/ZKGridDC.h"
 #include "grid/engine/ZKGridEngine.h"
 #include "grid/res/GridRes.h"
 
@@ -127,6 +128,10 @@ void CZKDropDownGrid::ShowPopup(BOOL bShow)
             m_pPopup->GetPopupWnd()->ShowWindow(SW_HIDE);
         return;
     }
+    // A popup without the focus has already posted its own end: a new one drops.
+    HWND hFocus = ::GetFocus();
+    if (m_pPopup != NULL && hFocus != m_hPopup && !::IsChild(m_hPopup, hFocus))
+        RemovePopup();
     if (m_pPopup == NULL && CreatePopupGrid() == NULL)
         return;
     CZKGridEngine* pPopupEngine = m_pPopup->GetPopupEngine();
@@ -375,6 +380,29 @@ void CZKDropDownGrid::DestroyEditor()
 {
     CZKEditCell::DestroyEditor();
     RemovePopup();
+}
+
+void CZKDropDownGrid::CreateEditor(CWnd* pParent)
+{
+    m_pEditor = new CZKDropDownGridEdit(this);
+    m_pLiveEditor = m_pEditor;
+    DWORD dwStyle = WS_CHILD | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN;
+    if (!m_bWordWrap)
+        dwStyle |= ES_AUTOHSCROLL;
+    if (m_nHorzAlign == 1)
+        dwStyle |= ES_CENTER;
+    else if (m_nHorzAlign == 2)
+        dwStyle |= ES_RIGHT;
+    if (!m_pEditor->Create(dwStyle, CRect(0, 0, 0, 0), pParent, IDC_ZK_CELL_EDIT))
+        return;
+    m_pEditor->SetModify(FALSE);
+    {
+        CZKGridDC dc(m_pEngine);
+        CreateEditFont(&dc);
+        m_pEditor->SendMessage(WM_SETFONT, (WPARAM)(m_pEditFont != NULL ? m_pEditFont->m_hObject : NULL), FALSE);
+    }
+    m_pEngine->m_pControlCell = this;
+    LoadValidStrings();
 }
 
 void CZKDropDownGrid::PlaceEditor()

@@ -67,6 +67,8 @@ public:
     void LoadValidStrings() override;
     void DestroyEditor() override;
     void Edit(BOOL bBegin, BOOL bSetFocus) override;
+    // The edit cell's editor, of a class that also passes Alt+Down on.
+    void CreateEditor(CWnd* pParent) override;
     // The second notification of an in-place control takes the popup's row.
     void OnControlNotify2() override;
 

@@ -274,27 +274,70 @@ TEST_F(DropDownGridTest, LeavingThePopupForAnotherWindowEndsTheEdit)
     EXPECT_EQ(Text(2, 3), "start!");
 }
 
-TEST_F(DropDownGridTest, AltDownOnTheCellDropsThePopupAndKeepsTheCurrentCell)
+TEST_F(DropDownGridTest, AltDownInTheEditorDropsThePopupAndKeepsTheCurrentCell)
+{
+    // As a system key (the editor's own) or handed on as a key to the grid.
+    const UINT messages[] = { WM_SYSKEYDOWN, WM_KEYDOWN };
+    for (UINT nMessage : messages)
+    {
+        HWND hEditor = BeginEdit();
+        ASSERT_NE(hEditor, (HWND)NULL) << nMessage;
+        {
+            KeyHeld alt(VK_MENU);
+            ::SendMessage(hEditor, nMessage, VK_DOWN, 0x20000001);
+        }
+        PumpMessages();
+        HWND hPopup = PopupWindow();
+        ASSERT_NE(hPopup, (HWND)NULL) << nMessage;
+        EXPECT_EQ(::GetFocus(), hPopup) << nMessage;
+        EXPECT_EQ(m_grid.m_nCurrentRow, 2) << nMessage;
+        EXPECT_EQ(Editor(), hEditor) << nMessage;
+
+        // Clicking another cell ends the edit and takes the popup down.
+        Click(5, 2);
+        EXPECT_FALSE(::IsWindow(hPopup)) << nMessage;
+        EXPECT_FALSE(::IsWindow(hEditor)) << nMessage;
+        EXPECT_EQ(Text(2, 3), "start") << nMessage;
+        EXPECT_EQ(m_grid.m_nCurrentRow, 5) << nMessage;
+        PostKey(::GetFocus(), VK_ESCAPE);
+    }
+}
+
+TEST_F(DropDownGridTest, PressingTheButtonOfADroppedPopupDropsItAgain)
+{
+    ASSERT_NE(BeginEdit(), (HWND)NULL);
+    HWND hFirst = Drop();
+    ASSERT_NE(hFirst, (HWND)NULL);
+    HWND hSecond = Drop();
+    ASSERT_NE(hSecond, (HWND)NULL);
+    EXPECT_FALSE(::IsWindow(hFirst));
+    EXPECT_TRUE(::IsWindowVisible(hSecond));
+    EXPECT_EQ(::GetFocus(), hSecond);
+    EXPECT_EQ(CFilledDropDownGrid::s_nMade, 2);
+}
+
+TEST_F(DropDownGridTest, AKeyThatMovesOnEndsTheEditWhereverTheMouseRests)
 {
     HWND hEditor = BeginEdit();
     ASSERT_NE(hEditor, (HWND)NULL);
-    {
-        KeyHeld alt(VK_MENU);
-        ::SendMessage(hEditor, WM_KEYDOWN, VK_DOWN, 1);
-    }
+    Type(hEditor, "?");
+    // The mouse rests on the drop button, as after dropping the popup with it.
+    RECT rcButton = CZKDropDownGrid::DropButtonRect(m_grid.GetCellRect(2, 3));
+    POINT pt = { (rcButton.left + rcButton.right) / 2, (rcButton.top + rcButton.bottom) / 2 };
+    ::ClientToScreen(m_grid.m_hWnd, &pt);
+    ::SetCursorPos(pt.x, pt.y);
     PumpMessages();
-    HWND hPopup = PopupWindow();
-    ASSERT_NE(hPopup, (HWND)NULL);
-    EXPECT_EQ(::GetFocus(), hPopup);
-    EXPECT_EQ(m_grid.m_nCurrentRow, 2);
-    EXPECT_NE(Editor(), (HWND)NULL);
-
-    // Clicking another cell ends the edit and takes the popup down.
-    Click(5, 2);
-    EXPECT_FALSE(::IsWindow(hPopup));
+    POINT ptNow;
+    ::GetCursorPos(&ptNow);
+    ASSERT_EQ(ptNow.x, pt.x);
+    ASSERT_EQ(ptNow.y, pt.y);
+    ASSERT_EQ(::GetFocus(), hEditor);
+    PostKey(hEditor, VK_DOWN);
     EXPECT_FALSE(::IsWindow(hEditor));
-    EXPECT_EQ(Text(2, 3), "start");
-    EXPECT_EQ(m_grid.m_nCurrentRow, 5);
+    EXPECT_EQ(Text(2, 3), "start?");
+    EXPECT_EQ(m_grid.m_nCurrentRow, 3);
+    EXPECT_FALSE(m_grid.m_bEditing);
+    ::SetCursorPos(0, 0);
 }
 
 TEST_F(DropDownGridTest, ARebuiltCellListTakesADroppedPopupDown)
