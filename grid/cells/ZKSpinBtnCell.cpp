@@ -112,8 +112,8 @@ void CZKSpinBtnCell::DrawText(CDC* pDC, int nRow, int nCol, RECT* pFrame, RECT* 
     const BOOL bPrinting = pDC->IsPrinting();
     if (m_nEditMode == 4 && !bPrinting)
         Edit(TRUE, FALSE);
-    // A printed cell has no editor to show its number: it prints the text.
-    if (m_pEditor == NULL && (m_nEditMode != 4 || bPrinting))
+    // On paper there is no editor to show the number: it prints the text.
+    if (bPrinting || (m_pEditor == NULL && m_nEditMode != 4))
     {
         CZKIntCell::DrawText(pDC, nRow, nCol, pFrame, pText);
         return;

@@ -284,6 +284,18 @@ TEST_F(SpinBtnCellTest, TheBoxIsDrawnOnlyWhileTheCellIsEdited)
     left.right = box.left;
     EXPECT_EQ(editing.Count(left, kGreen), left.Width() * left.Height()) << "the editor shows the text";
     PostKey(hEditor, VK_ESCAPE);
+
+    // Always edited on the screen, it prints its number.
+    SetEditMode(2, 3, 4);
+    m_grid.RedrawWindow();
+    PumpMessages();
+    ASSERT_TRUE(Spin(2, 3)->IsEditing());
+    CDibSurface printed(360, 220);
+    printed.Fill(kGreen);
+    printed.DC().m_bPrinting = TRUE;
+    Spin(2, 3)->DrawText(&printed.DC(), 2, 3, &frame, &text);
+    EXPECT_EQ(printed.Count(box, kDarkFace), 0);
+    EXPECT_GT(printed.Count(text, Spin(2, 3)->m_crText), 0);
 }
 
 TEST_F(SpinBtnCellTest, SpinBoxFacesAndArrows)
