@@ -173,6 +173,8 @@ void CZKTabGridView::OnInitialUpdateChildren()
     OnGridSetCursor(0, &outside);
     if (m_pDataSource != NULL)
         SyncTabsWithDataSource(m_pDataSource);
+    else
+        RecalcTabLayout();
 }
 
 void CZKTabGridView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView)
