@@ -7,4 +7,5 @@
 #include "grid/res/TabsRes.h"
 #include "grid/res/HierarchyRes.h"
 #include "grid/res/DialogsRes.h"
+#include "grid/res/NumCellsRes.h"
 #include "grid/res/PopupRes.h"
