@@ -6,6 +6,7 @@
 #include "grid/engine/ZKGridCellObject.h"
 #include "grid/windows/Popup.h"
 #include "grid/windows/ZKGridPopup.h"
+#include "grid/res/GridRes.h"
 
 namespace
 {
@@ -247,4 +248,27 @@ TEST_F(PopupTest, TheOwnerHearsOfPicksEscapeAndTheEnd)
     EXPECT_FALSE(::IsWindow(hPopup));
     EXPECT_TRUE(bDeleted);
     EXPECT_EQ(owner.nGone, 1);
+}
+
+TEST_F(PopupTest, OnlyTypingIntoTheNewRecordRowHeedsTheInputSwitch)
+{
+    bool bDeleted = false;
+    CCellDataMap data;
+    CTracedGridPopup* pPopup = MakeGridPopup(&bDeleted, &data);
+    HWND hPopup = pPopup->m_hWnd;
+    HWND hEdit = ::CreateWindowEx(0, "EDIT", "", WS_CHILD, 0, 0, 20, 10, hPopup, (HMENU)IDC_ZK_CELL_EDIT, NULL, NULL);
+    struct Case
+    {
+        BOOL bInput;
+        BOOL bMarked;
+    } cases[] = { { FALSE, FALSE }, { TRUE, TRUE } };
+    for (const Case& c : cases)
+    {
+        pPopup->m_bInputEnabled = c.bInput;
+        ::SendMessage(hEdit, EM_SETMODIFY, FALSE, 0);
+        ::SendMessage(hPopup, WM_COMMAND, MAKEWPARAM(IDC_ZK_CELL_EDIT, EN_CHANGE), (LPARAM)hEdit);
+        EXPECT_EQ((BOOL)::SendMessage(hEdit, EM_GETMODIFY, 0, 0), c.bMarked) << "input " << c.bInput;
+    }
+    ::DestroyWindow(hPopup);
+    EXPECT_TRUE(bDeleted);
 }
