@@ -132,6 +132,9 @@ void CZKDropDownGrid::ShowPopup(BOOL bShow)
     HWND hFocus = ::GetFocus();
     if (m_pPopup != NULL && hFocus != m_hPopup && !::IsChild(m_hPopup, hFocus))
         RemovePopup();
+    CWnd* pGrid = m_pEngine->m_pOwnerWnd;
+    if (pGrid == NULL || pGrid->m_hWnd == NULL)
+        return;
     if (m_pPopup == NULL && CreatePopupGrid() == NULL)
         return;
     CZKGridEngine* pPopupEngine = m_pPopup->GetPopupEngine();
@@ -145,7 +148,7 @@ void CZKDropDownGrid::ShowPopup(BOOL bShow)
     GetCellRect(&rc);
     rc.top = rc.bottom;
     rc.bottom += nRows * pPopupEngine->m_nDefRowHeight;
-    m_pEngine->m_pOwnerWnd->ClientToScreen(&rc);
+    pGrid->ClientToScreen(&rc);
     ::InflateRect(&rc, 1, 1);
     pPopupWnd->MoveWindow(&rc, TRUE);
     // The popup grid takes no WM_SIZE: its cell area follows here.
@@ -290,6 +293,8 @@ void CZKDropDownGrid::OnKillCellFocus()
 {
     m_pEngine->m_pActiveCell = NULL;
     CWnd* pGrid = m_pEngine->m_pOwnerWnd;
+    if (pGrid == NULL || pGrid->m_hWnd == NULL)
+        return;
     HWND hFocus = ::GetFocus();
     if (hFocus == pGrid->m_hWnd && pGrid->IsKindOf(RUNTIME_CLASS(CView)) && m_pEditor != NULL)
     {

@@ -16,7 +16,7 @@ BEGIN_MESSAGE_MAP(CPopup, CWnd)
     ON_REGISTERED_MESSAGE(s_msgPopupLostFocus, OnPopupLostFocus)
 END_MESSAGE_MAP()
 
-LPCTSTR CPopup::GetClassName()
+LPCTSTR CPopup::GetPopupClassName()
 {
     // Registered once; the name stays registered for the rest of the run.
     static LPCTSTR s_lpszClassName = AfxRegisterWndClass(CS_SAVEBITS, ::LoadCursor(NULL, IDC_ARROW), NULL, NULL);
@@ -35,7 +35,7 @@ CPopup::CPopup()
     GetLostFocusMessage();
     CPopup* pOuter = s_pConstructing;
     s_pConstructing = this;
-    CreateEx(0, GetClassName(), NULL, WS_POPUP | WS_BORDER, 0, 0, 112, 96, NULL, NULL);
+    CreateEx(0, GetPopupClassName(), NULL, WS_POPUP | WS_BORDER, 0, 0, 112, 96, NULL, NULL);
     s_pConstructing = pOuter;
 }
 

@@ -17,7 +17,7 @@ public:
     ~CPopup() override;
 
     // The window class every popup uses, registered by the first one.
-    static LPCTSTR GetClassName();
+    static LPCTSTR GetPopupClassName();
     // The id of "Popup Lost Focus", posted by a popup to itself.
     static UINT GetLostFocusMessage();
 
