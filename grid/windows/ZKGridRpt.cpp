@@ -184,7 +184,8 @@ void CZKGridRpt::Paginate(CDC* pPrinterDC, RECT rcDraw, int dx, int dy)
     CZKGridEngine* pBreaks = m_pSourceGrid != NULL ? m_pSourceGrid : this;
     m_nFirstVisibleCol = nFirstCol;
     m_nFirstVisibleRow = nFirstRow;
-    int nPage = 0;
+    // Numbered in the order of the table, which this only appends to.
+    int nPage = (int)m_pages.GetSize();
 
     for (;;)
     {
@@ -230,8 +231,9 @@ void CZKGridRpt::PrintPage(CDC* pPrinterDC, CZKGridRptPage* pPage)
 {
     if (pPrinterDC == NULL || pPrinterDC->m_hDC == NULL || pPage == NULL)
         return;
-    m_nFirstVisibleRow = pPage->m_nFirstRow;
-    m_nFirstVisibleCol = pPage->m_nFirstCol;
+    // A record from elsewhere never starts inside the fixed and frozen band.
+    m_nFirstVisibleRow = std::max(pPage->m_nFirstRow, m_nFixedRows + m_nFrozenRows);
+    m_nFirstVisibleCol = std::max(pPage->m_nFirstCol, m_nFixedCols + m_nFrozenCols);
     m_nVisibleRows = pPage->m_nRowPositions;
     m_nVisibleCols = pPage->m_nColPositions;
     m_rcGrid = pPage->m_rcPage;

@@ -624,6 +624,63 @@ TEST_F(GridReportTest, APageIsDrawnInsideItsRectangleWithGridLinesAndBorder)
             << outside.left << "," << outside.top << "," << outside.right << "," << outside.bottom;
 }
 
+TEST_F(GridReportTest, HiddenRowsAndColumnsAreNotPrinted)
+{
+    MakeSource({ 1, 1, 0, 0, 6, 5, 40, 50, 20 });
+    m_pSource->m_hiddenCols.SetAt(2, 1);
+    m_pSource->m_hiddenRows.SetAt(3, 1);
+    CZKGridRpt& report = Paginate({ 0, 0, 600, 600 });
+    ASSERT_EQ(1, report.GetPageCount());
+    EXPECT_EQ(40 + 3 * 50, report.GetPage(0)->m_rcPage.right) << "a hidden column takes no width";
+    EXPECT_EQ(20 + 4 * 20 - 1, report.GetPage(0)->m_rcPage.bottom);
+    EXPECT_EQ(ExpectedTexts({ 0, 1, 2, 4, 5 }, { 0, 1, 3, 4 }), Print(0).texts);
+}
+
+TEST_F(GridReportTest, TheSheetTheViewShowsIsPrinted)
+{
+    MakeSource({ 1, 1, 0, 0, 3, 3, 40, 50, 20 });
+    m_data.AddSheet("Second", 0);
+    for (int nRow = 0; nRow < 3; ++nRow)
+        for (int nCol = 0; nCol < 3; ++nCol)
+            m_data.SetCellText(nRow, nCol, ("S" + CellName(nRow, nCol)).c_str(), 1);
+    m_pSource->m_nCurrentSheet = 1;
+    Paginate({ 0, 0, 500, 500 });
+    std::set<std::string> expected;
+    for (const std::string& name : ExpectedTexts(Span({}, 0, 2), Span({}, 0, 2)))
+        expected.insert("S" + name);
+    EXPECT_EQ(expected, Print(0).texts) << "through the view's grid";
+
+    m_pReport->SetSourceGrid(m_pReport.get());
+    EXPECT_EQ(expected, Print(0).texts) << "through the report's own copy";
+}
+
+TEST_F(GridReportTest, PaginatingAgainAppendsPagesNumberedOn)
+{
+    MakeSource(kSheet);
+    CZKGridRpt& report = Paginate(kPage);
+    CMetafilePrinter printer(96);
+    report.Paginate(&printer.DC(), kPage, 0, 0);
+    ASSERT_EQ(12, report.GetPageCount());
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ(i + 1, report.GetPage(i)->m_nPage);
+    EXPECT_EQ(1, report.GetPage(6)->m_nFirstRow);
+    EXPECT_EQ(1, report.GetPage(6)->m_nFirstCol);
+}
+
+TEST_F(GridReportTest, AnEmptyDrawingRectangleGivesOneEmptyPage)
+{
+    const RECT empties[] = { { 0, 0, 0, 0 }, { 100, 100, 50, 400 }, { 0, 0, 400, -5 } };
+    for (const RECT& rcDraw : empties)
+    {
+        MakeSource(kSheet);
+        CZKGridRpt& report = Paginate(rcDraw);
+        ASSERT_EQ(1, report.GetPageCount()) << rcDraw.right << "," << rcDraw.bottom;
+        EXPECT_EQ(0, report.GetPage(0)->m_nColPositions);
+        EXPECT_EQ(0, report.GetPage(0)->m_nRowPositions);
+        EXPECT_TRUE(Print(0).texts.empty());
+    }
+}
+
 TEST_F(GridReportTest, ANewReportHasItsOwnDefaultsAndNoPages)
 {
     CZKGridRpt report;
