@@ -449,6 +449,28 @@ TEST_F(GridReportTest, PrinterResolutionScalesTheFontAndThePixelSizes)
     printer.DeleteDC();
 }
 
+TEST_F(GridReportTest, AFontWithoutAPointSizeIsScaledFromTheScreen)
+{
+    struct Case
+    {
+        int nPointSize;
+        LONG lScreenHeight;
+        LONG lPrinted;
+    } cases[] = { { 10, -13, -83 }, { 12, -16, -100 }, { 0, -13, -81 }, { 0, 0, 0 } };
+    for (const Case& c : cases)
+    {
+        MakeSource({ 1, 1, 0, 0, 3, 3, 40, 50, 20 });
+        m_pSource->m_nFontPointSize = c.nPointSize;
+        m_pSource->m_logFont.lfHeight = c.lScreenHeight;
+        CFakePrinterDC printer(600);
+        printer.CreateCompatibleDC(NULL);
+        EXPECT_EQ(c.lPrinted, StartReport(printer).m_logFont.lfHeight)
+            << c.nPointSize << " points, " << c.lScreenHeight << " on the screen";
+        m_pReport.reset();
+        printer.DeleteDC();
+    }
+}
+
 TEST_F(GridReportTest, TextInsetsAreTheScreensInPrinterPixels)
 {
     MakeSource({ 1, 1, 0, 0, 3, 3, 40, 50, 20 });
