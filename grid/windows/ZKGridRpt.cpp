@@ -146,7 +146,7 @@ void CZKGridRpt::PrepareDC(CDC* pPrinterDC)
 
     const int nPrinterY = pPrinterDC->GetDeviceCaps(LOGPIXELSY);
     if (m_nFontPointSize > 0)
-        m_logFont.lfHeight = nPrinterY * m_nFontPointSize / -72;
+        m_logFont.lfHeight = (LONG)((long long)nPrinterY * m_nFontPointSize / -72);
     else
     {
         // No point size known: the screen height, scaled to the printer.
