@@ -8,6 +8,8 @@
 #include "grid/data/ZKCellSettings.h"
 #include "tests/grid/windows/ModalScript.h"
 #include "tests/support/MessageBoxRecorder.h"
+#include "grid/engine/ZKGridCellObject.h"
+#include "tests/support/grid/BareEngine.h"
 #include "tests/support/grid/DibSurface.h"
 
 #include <gtest/gtest.h>
@@ -289,6 +291,31 @@ TEST(FillPatternDialog, EveryPatternIsAnEightByEightMonochromeBitmap)
         EXPECT_EQ(8, bm.bmHeight) << nID;
         EXPECT_EQ(1, bm.bmBitsPixel * bm.bmPlanes) << nID << ": drawn in the cell's bitmap colour";
     }
+}
+
+TEST(FillPatternDialog, ThePatternItWritesIsWhatTheCellDraws)
+{
+    CZKCellSettings settings;
+    settings.m_dwMask = CZKCellSettings::maskBackColor;
+    settings.m_crBack = BLUE;
+    CScriptedColorDlg<CZKFillPatternDlg> dlg(&settings, RED);
+    RunModal(dlg, [&](HWND hDlg) {
+        ChooseListItem(hDlg, IDC_ZK_PATTERN_LIST, 2);
+        ScriptClick(hDlg, IDC_ZK_COLOR_BUTTON);
+        ScriptClick(hDlg, IDOK);
+    });
+    CBareEngine engine;
+    engine.m_bShowGridLines = FALSE;
+    CZKGridCellObject cell;
+    cell.m_pEngine = &engine;
+    cell.m_bGridBack = FALSE;
+    engine.ApplyCellSettings(&settings, NULL, NULL, &cell);
+    CDibSurface surface(8, 8);
+    RECT frame = { 0, 0, 8, 8 };
+    cell.DrawBackground(&surface.DC(), &frame);
+    // The vertical pattern: every fourth column in the pattern's colour.
+    for (int x = 0; x < 8; ++x)
+        EXPECT_EQ(x % 4 == 0 ? RED : BLUE, surface.Pixel(x, 3)) << x;
 }
 
 // ---- Number Format ----
