@@ -7,3 +7,4 @@
 #include "grid/res/TabsRes.h"
 #include "grid/res/HierarchyRes.h"
 #include "grid/res/DialogsRes.h"
+#include "grid/res/NumCellsRes.h"
