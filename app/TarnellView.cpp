@@ -239,6 +239,13 @@ void CTarnellView::BuildProjects(BOOL bAll)
 
     CBuildGrid::CProjects projects(m_grid);
     CString strError;
+    // Whatever ends the run, the view is idle again afterwards.
+    auto endBuild = [this]() {
+        delete m_pRunner;
+        m_pRunner = NULL;
+        m_btnBuildAll.EnableWindow(TRUE);
+        m_btnBuild.EnableWindow(TRUE);
+    };
     try
     {
         m_pRunner->Run(projects, bAll);
@@ -250,10 +257,12 @@ void CTarnellView::BuildProjects(BOOL bAll)
             lstrcpy(szMessage, "envset.bat could not be written.");
         strError = szMessage;
     }
-    delete m_pRunner;
-    m_pRunner = NULL;
-    m_btnBuildAll.EnableWindow(TRUE);
-    m_btnBuild.EnableWindow(TRUE);
+    catch (...)
+    {
+        endBuild();
+        throw;
+    }
+    endBuild();
 
     if (!strError.IsEmpty())
         AfxMessageBox(strError, MB_ICONEXCLAMATION);

@@ -69,8 +69,8 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
     void LayoutControls();
 
-    // Makes the runner of a build; tests replace it to play the clock.
-    virtual CBuildRunner* CreateRunner();
+    // The runner of one build, on the grid's configuration.
+    CBuildRunner* CreateRunner();
 
     afx_msg void OnTimer(UINT_PTR nIDEvent);
     afx_msg void OnSize(UINT nType, int cx, int cy);

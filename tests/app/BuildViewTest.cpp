@@ -391,3 +391,25 @@ TEST_F(BuildViewTest, CommandsThatCouldFreeTheListAreRefusedWhileABuildRuns)
     for (UINT nID : {(UINT)ID_FILE_NEW, (UINT)ID_FILE_OPEN, (UINT)ID_APP_EXIT, (UINT)ID_PROJECT_BUILDALL})
         EXPECT_TRUE(IsCommandEnabled(nID)) << nID << " after the build";
 }
+
+TEST_F(BuildViewTest, EnvsetThatCannotBeWrittenEndsTheBuildWithAMessage)
+{
+    WriteProjects({{g_gridOne, {0, "Second", "grid2\\s.mak", "1", "probe.bat", "Debug"}}});
+    ASSERT_TRUE(Start());
+    // A directory in its place: the file cannot be created.
+    ::DeleteFile(EnvsetPath());
+    ASSERT_TRUE(::CreateDirectory(EnvsetPath(), NULL));
+    SendCommand(ID_PROJECT_BUILDPARTIAL);
+    ::RemoveDirectory(EnvsetPath());
+
+    EXPECT_TRUE(m_pStandIns->Calls().empty());
+    ASSERT_EQ(m_boxes.Boxes().size(), 1u);
+    EXPECT_NE(m_boxes.Boxes()[0].text.find("envset.bat"), std::string::npos) << m_boxes.Boxes()[0].text;
+    EXPECT_FALSE(View()->IsBuilding());
+    EXPECT_EQ(FindProgressDialog(), (HWND)NULL);
+    EXPECT_TRUE(Grid().IsInputEnabled());
+    EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(View()->m_hWnd, IDC_BUILD)));
+    // And the next build runs.
+    SendCommand(ID_PROJECT_BUILDPARTIAL);
+    EXPECT_EQ(Names(m_pStandIns->Calls()), "Grid One Second");
+}
