@@ -413,3 +413,21 @@ TEST_F(BuildViewTest, EnvsetThatCannotBeWrittenEndsTheBuildWithAMessage)
     SendCommand(ID_PROJECT_BUILDPARTIAL);
     EXPECT_EQ(Names(m_pStandIns->Calls()), "Grid One Second");
 }
+
+TEST_F(BuildViewTest, RowsWhoseTextsTheInterpreterWouldActOnAreReportedNotBuilt)
+{
+    WriteProjects({{
+        {0, "Plain", "grid1\\p.mak", "1", "probe.bat", "Debug"},
+        {0, "Grid&Two", "grid2\\t.mak", "1", "probe.bat", "Debug"},
+        {0, "Percent", "grid3\\%PATH%.mak", "1", "probe.bat", "Debug"},
+        {0, "Line break", "grid4\\l.mak", "1", "probe.bat", "Debug\r\ndel x"},
+        {0, "After", "grid5\\a.mak", "1", "probe.bat", "Debug"},
+    }});
+    ASSERT_TRUE(Start());
+    SendCommand(ID_PROJECT_BUILDPARTIAL);
+    EXPECT_EQ(Names(m_pStandIns->Calls()), "Plain After");
+    ASSERT_EQ(m_boxes.Boxes().size(), 1u);
+    for (const char* pszName : {"Grid&Two", "Percent", "Line break"})
+        EXPECT_NE(m_boxes.Boxes()[0].text.find(pszName), std::string::npos) << pszName;
+    EXPECT_EQ(ReadFile(EnvsetPath()).find("del x"), std::string::npos);
+}
