@@ -166,10 +166,15 @@ CString CZKEditCell::GetText(CWnd* pEditor)
     return text;
 }
 
-void CZKEditCell::PlaceEditor()
+CRect CZKEditCell::GetEditorRect()
 {
     RECT rcCell = m_pEngine->GetCellRect(m_nRow, m_nCol);
-    CRect rc(rcCell.left + 2, rcCell.top + 2, rcCell.right - 1, rcCell.bottom - 1);
+    return CRect(rcCell.left + 2, rcCell.top + 2, rcCell.right - 1, rcCell.bottom - 1);
+}
+
+void CZKEditCell::PlaceEditor()
+{
+    CRect rc = GetEditorRect();
     CRect rcNow;
     m_pEditor->GetWindowRect(&rcNow);
     m_pEngine->m_pOwnerWnd->ScreenToClient(&rcNow);
@@ -240,11 +245,15 @@ void CZKEditCell::Edit(BOOL bBegin, BOOL bSetFocus)
         return;
     }
     // WM_SETTEXT clears the modified flag, so a text set from outside counts
-    // as a change too.
-    CString text = GetText(m_pEditor);
-    if ((m_pEditor->GetModify() || text != m_strLoadedText) && !pEngine->m_bEntryRejected)
+    // as a change too. The editor's own text is compared: the text to store
+    // may differ from the loaded one (a number without its mask's commas)
+    // though nothing was changed, and reading it may store a value.
+    CString shown;
+    m_pEditor->GetWindowText(shown);
+    if ((m_pEditor->GetModify() || shown != m_strLoadedText) && !pEngine->m_bEntryRejected)
     {
         m_pEditor->SetModify(FALSE);
+        CString text = GetText(m_pEditor);
         if (Validate(text, m_pEditor))
             pEngine->SetCellText(m_nRow, m_nCol, text);
         else

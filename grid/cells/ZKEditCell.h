@@ -39,9 +39,13 @@ public:
     CZKCellEdit* m_pEditor;     // owned while the cell is edited
     DWORD m_dwEditorStyle;      // for derived cells' editors
 
+    // Where the editor goes, in grid client coordinates: the cell less its
+    // grid lines. Cells with a control beside the editor make room for it.
+    virtual CRect GetEditorRect();
+
 protected:
-    // The editor's place: the cell less its grid lines. Moved only when it
-    // changed, so that painting a mode-4 cell moves nothing.
+    // Moves the editor to its place only when that changed, so that
+    // painting a mode-4 cell moves nothing.
     void PlaceEditor();
     // Shared by the destructor and DestroyEditor.
     void RemoveEditor();

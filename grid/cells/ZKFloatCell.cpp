@@ -1,3 +1,70 @@
 #include "grid/cells/ZKFloatCell.h"
+#include "grid/data/DecimalParse.h"
+#include "grid/engine/ZKGridEngine.h"
+#include "grid/res/GridRes.h"
 
-IMPLEMENT_DYNCREATE(CZKFloatCell, CZKGridCellObject)
+IMPLEMENT_DYNCREATE(CZKFloatCell, CZKNumEditCell)
+
+CZKFloatCell::CZKFloatCell() : m_fMinimum(0.0), m_fMaximum(0.0)
+{
+    CZKFloatCell::InitDefaults();
+}
+
+void CZKFloatCell::InitDefaults()
+{
+    m_bWordWrap = FALSE;
+    m_nVertAlign = 0;
+    m_nHorzAlign = 2;
+    m_nDrawTextFormat = 0x862;
+    m_dwEditorStyle = 0x1046;
+    CZKNumEditCell::SetFormat("#,##0");
+    m_fMinimum = 0.0;
+    m_fMaximum = 0.0;
+}
+
+CString CZKFloatCell::GetText(CWnd* pEditor)
+{
+    if (pEditor == NULL || pEditor->m_hWnd == NULL)
+        return CString();
+    CString typed;
+    pEditor->GetWindowText(typed);
+    CString text = StripChars(typed, "$,%+ ");
+    if (m_bPercent && typed.Find('%') >= 0)
+        text.Format("%f", ZKParseLeadingDouble(text) * 0.01);
+    return text;
+}
+
+BOOL CZKFloatCell::Validate(CString& text, CWnd* pEditor)
+{
+    if (!CZKNumEditCell::Validate(text, pEditor))
+        return FALSE;
+    if (m_fMinimum == 0.0 && m_fMaximum == 0.0)
+        return TRUE;
+    if (pEditor == NULL || pEditor->m_hWnd == NULL || m_pEngine == NULL)
+        return TRUE;
+    // The value that is stored: a typed percentage is a hundredth of what
+    // the editor shows.
+    const double value = ZKParseLeadingDouble(text);
+    if (value < m_fMinimum || value > m_fMaximum)
+    {
+        RefuseEntry(IDS_ZK_NUM_OUT_OF_RANGE, pEditor, FALSE);
+        return FALSE;
+    }
+    pEditor->SendMessage(EM_SETMODIFY, TRUE, 0);
+    return TRUE;
+}
+
+void CZKFloatCell::FormatText(CString& text)
+{
+    CString stored;
+    if (m_pEngine != NULL)
+        m_pEngine->GetCellText(m_nRow, m_nCol, stored);
+    if (stored.IsEmpty())
+    {
+        text.Empty();
+        return;
+    }
+    double value = 0.0;
+    m_pEngine->GetCellFloat(m_nRow, m_nCol, &value);
+    text = FormatDouble(value);
+}
