@@ -200,11 +200,33 @@ TEST_F(ComboBoxCellTest, MultipleChoiceJoinsTheTextsWithTabsAndReopensWithThemSe
 
 TEST_F(ComboBoxCellTest, AltDownOpensTheListAndMovesNothing)
 {
-    ASSERT_NE(OpenEditor("S0"), (HWND)NULL);
-    OpenList();
-    EXPECT_TRUE(ListShown());
-    EXPECT_EQ(m_grid.m_nCurrentRow, 2);
-    EXPECT_NE(Editor(), (HWND)NULL);
+    struct Case
+    {
+        const char* name;
+        BOOL bFromEditor;   // else the grid has the focus
+        UINT message;
+    } cases[] = {
+        { "in the editor", TRUE, WM_SYSKEYDOWN },
+        { "on the grid", FALSE, WM_KEYDOWN },
+    };
+    for (const Case& c : cases)
+    {
+        HWND hEditor = OpenEditor("S0");
+        ASSERT_NE(hEditor, (HWND)NULL) << c.name;
+        HWND hTarget = c.bFromEditor ? hEditor : m_grid.m_hWnd;
+        ::SetFocus(hTarget);
+        {
+            KeyHeld alt(VK_MENU);
+            ::PostMessage(hTarget, c.message, VK_DOWN, 1 | (1 << 29));
+            PumpMessages();
+        }
+        EXPECT_TRUE(ListShown()) << c.name;
+        EXPECT_EQ(m_grid.m_nCurrentRow, 2) << c.name;
+        EXPECT_EQ(Editor(), hEditor) << c.name;
+        if (List() != NULL)
+            PostKey(List(), VK_ESCAPE);
+        EXPECT_EQ(Editor(), (HWND)NULL) << c.name;
+    }
 }
 
 TEST_F(ComboBoxCellTest, FocusLeavingTheGridFromTheListEndsTheEdit)
