@@ -10,3 +10,4 @@
 #include "grid/res/NumCellsRes.h"
 #include "grid/res/FormatDialogsRes.h"
 #include "grid/res/ValidStringsRes.h"
+#include "grid/res/PopupRes.h"
