@@ -339,3 +339,22 @@ TEST_F(ComboBoxCellTest, ChoiceInTheNewRecordRowAppendsARecord)
     if (Editor() != NULL)
         PostKey(Editor(), VK_ESCAPE);
 }
+
+TEST_F(ComboBoxCellTest, RefusedChoiceStaysInTheEditorAndIsNotStored)
+{
+    GiveStrings({ "good", "bad" });
+    HWND hEditor = OpenEditor("good");
+    ASSERT_NE(hEditor, (HWND)NULL);
+    OpenList();
+    ASSERT_TRUE(ListShown());
+    PostKey(List(), VK_DOWN);
+    EXPECT_TRUE(m_grid.IsEntryRejected());
+    EXPECT_EQ(Text(2, 3), "good");
+    EXPECT_EQ(WindowText(hEditor), "bad") << "the refused text stays to be corrected";
+    EXPECT_EQ(Editor(), hEditor);
+    ::SetFocus(hEditor);
+    PostKey(hEditor, VK_ESCAPE);
+    EXPECT_EQ(Editor(), (HWND)NULL);
+    EXPECT_EQ(Text(2, 3), "good");
+    EXPECT_FALSE(m_grid.IsEntryRejected());
+}
