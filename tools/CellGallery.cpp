@@ -6,6 +6,7 @@
 
 #include "grid/data/CellDataMap.h"
 #include "grid/data/ZKCellSettings.h"
+#include "grid/data/ZKValidStrings.h"
 #include "grid/cells/ZKDropDownGrid.h"
 #include "grid/cells/ZKModBtnCell.h"
 #include "grid/windows/ZKGridCtrl.h"
@@ -40,6 +41,28 @@ const GalleryRow kRows[] = {
     { "CZKModBtnCell", "Change me", "an editor with ACCEPT and DELETE buttons", 4 },
 };
 const int kRowCount = sizeof(kRows) / sizeof(kRows[0]) + 1;
+
+// The list cells offer a few colours and show their controls all the time,
+// so that the gallery shows what they look like while they are edited.
+void ShowListCells(CZKGridCtrl& grid, CCellDataMap& data)
+{
+    CZKValidStrings* pColours = new CZKValidStrings;
+    pColours->m_strName = "Colours";
+    for (const char* colour : { "Red", "Green", "Blue", "Cyan", "Magenta", "Yellow" })
+        pColours->m_displayStrings.Add(colour);
+    data.AddValidStrings(pColours);
+    for (int i = 0; i < kRowCount - 1; ++i)
+    {
+        const CString name = kRows[i].className;
+        if (name != "CZKDropDownListCell" && name != "CZKComboBoxCell")
+            continue;
+        CZKCellSettings* pSettings = new CZKCellSettings;
+        pSettings->m_dwMask = CZKCellSettings::maskValidStrings | CZKCellSettings::maskEditMode;
+        pSettings->m_pValidStrings = pColours;
+        pSettings->m_nEditMode = 4;
+        grid.SetCellSettings(i + 1, 1, &pSettings, -1);
+    }
+}
 
 class CGalleryGrid : public CZKGridCtrl
 {
@@ -127,6 +150,7 @@ private:
                 m_grid.SetCellSettings(r, 1, &pSettings, -1);
             }
         }
+        ShowListCells(m_grid, m_data);
         // The sheet was saved before the grid set its fixed rows and columns.
         if (CZKGridSettings* pSettings = m_grid.GetSheetGridSettings(-1))
             m_grid.SaveGridSettings(pSettings);
