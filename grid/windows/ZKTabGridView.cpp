@@ -152,9 +152,9 @@ void CZKTabGridView::OnDraw(CDC* pDC)
         CZKTabView::OnDraw(pDC);
 }
 
-void CZKTabGridView::OnPrepareDC(CDC* pDC, CPrintInfo*)
+void CZKTabGridView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo)
 {
-    PreparePrinterDC(pDC);
+    PreparePrintDC(pDC, pInfo);
 }
 
 void CZKTabGridView::OnInitialUpdate()
@@ -207,14 +207,17 @@ BOOL CZKTabGridView::OnPreparePrinting(CPrintInfo* pInfo)
 
 void CZKTabGridView::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo)
 {
+    BeginPrintJob(pDC, pInfo);
 }
 
 void CZKTabGridView::OnPrint(CDC* pDC, CPrintInfo* pInfo)
 {
+    PrintJobPage(pDC, pInfo);
 }
 
 void CZKTabGridView::OnEndPrinting(CDC* pDC, CPrintInfo* pInfo)
 {
+    EndPrintJob();
 }
 
 // ---- engine operations ----

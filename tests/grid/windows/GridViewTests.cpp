@@ -4,10 +4,13 @@
 
 #include "grid/data/ZKGridSettings.h"
 #include "grid/res/GridRes.h"
+#include "grid/windows/ZKGridRpt.h"
 #include "grid/windows/ZKGridView.h"
 #include "tests/grid/windows/ViewFixture.h"
 #include "tests/support/ClipboardText.h"
 #include "tests/support/grid/DibSurface.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -279,4 +282,39 @@ TEST_F(GridViewTest, InputSwitchedOff_CharactersAndTheHorizontalBarStillWork)
     pView->SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(90, 30));
     pView->SendMessage(WM_RBUTTONUP, 0, MAKELPARAM(90, 30));
     EXPECT_NE(pView->m_hWnd, ::GetCapture());
+}
+
+TEST_F(GridViewTest, PrintJob_HasAReportOfThisGridFromBeginningToEnd)
+{
+    CTestGridView* pView = Make()[0];
+    CDibSurface surface(800, 1000);
+    CPrintInfo info;
+    info.m_rectDraw.SetRect(0, 0, 800, 1000);
+
+    // Without a job's beginning there is nothing to print.
+    pView->OnPrint(&surface.DC(), &info);
+    EXPECT_TRUE(info.m_bContinuePrinting);
+    EXPECT_EQ(0xFFFFu, info.GetMaxPage());
+
+    pView->OnBeginPrinting(&surface.DC(), &info);
+    ASSERT_NE(nullptr, pView->m_pReport);
+    EXPECT_EQ(static_cast<CZKGridEngine*>(pView), pView->m_pReport->GetSourceGrid());
+    pView->OnPrint(&surface.DC(), &info);
+    EXPECT_EQ((UINT)pView->m_pReport->GetPageCount(), info.GetMaxPage()) << "paginated on the first page";
+    info.m_nCurPage = info.GetMaxPage() + 1;
+    pView->OnPrint(&surface.DC(), &info);
+    EXPECT_FALSE(info.m_bContinuePrinting) << "a page past the last ends the job";
+    pView->OnEndPrinting(&surface.DC(), &info);
+    EXPECT_EQ(nullptr, pView->m_pReport);
+}
+
+TEST_F(GridViewTest, PrintPages_PrintsNoPagePastTheLast)
+{
+    CTestGridView* pView = Make()[0];
+    CDibSurface surface(800, 1000);
+    CPrintInfo info;
+    const int nPrinted = pView->PrintPages(&surface.DC(), &info);
+    // The first page starts before the pages are known; none follows the last.
+    EXPECT_EQ(std::max(1u, info.GetMaxPage()), (UINT)nPrinted);
+    EXPECT_EQ(nullptr, pView->m_pReport);
 }
