@@ -222,6 +222,16 @@ TEST_F(GridViewTest, SynchronisedSplitter_ActivationMovesTheActivePane)
     EXPECT_TRUE(panes[1]->ActivePane());
     EXPECT_FALSE(panes[0]->ActivePane());
     EXPECT_FALSE(UpdateRect(panes[0]).IsRectEmpty());
+
+    // Only the active pane frames its current cell.
+    const CRect frame(62, 22, 118, 38);
+    for (size_t i = 0; i < panes.size(); ++i)
+    {
+        CDibSurface surface(200, 100);
+        panes[i]->InvertCellRect(&surface.DC(), &frame, 0);
+        const bool bInverted = surface.Pixel(90, 30) == RGB(0, 0, 0);
+        EXPECT_EQ(panes[i]->ActivePane() != FALSE, bInverted) << "pane " << i;
+    }
 }
 
 TEST_F(GridViewTest, PasteState_FollowsTheClipboardText)
@@ -317,4 +327,32 @@ TEST_F(GridViewTest, PrintPages_PrintsNoPagePastTheLast)
     // The first page starts before the pages are known; none follows the last.
     EXPECT_EQ(std::max(1u, info.GetMaxPage()), (UINT)nPrinted);
     EXPECT_EQ(nullptr, pView->m_pReport);
+}
+
+TEST_F(GridViewTest, RecordMode_ADropDownListChoiceAppendsARowAndOtherListsDoNot)
+{
+    struct Case
+    {
+        const char* name;
+        const char* lpszClass;
+        UINT nID;
+        UINT nCode;
+        int nAppended;
+        const char* text;     // the new record's cell
+        int nSecond;          // second notification operation
+    } cases[] = {
+        { "drop-down list's combo box", "COMBOBOX", 28129, CBN_SELENDOK, 1, "Apple", 0 },
+        { "combo-box cell's list", "LISTBOX", 28047, LBN_SELCHANGE, 0, "", 1 },
+        // Typing: the restarted editor keeps the text until its edit ends.
+        { "editor", "EDIT", 28038, EN_CHANGE, 1, "", 0 },
+    };
+    CTestGridView* pView = Make()[0];
+    for (const Case& c : cases)
+    {
+        CNotedCell cell;
+        CString text;
+        EXPECT_EQ(c.nAppended, NotifyInNewRecordRow(*pView, pView, c.lpszClass, c.nID, c.nCode, cell, text)) << c.name;
+        EXPECT_EQ(c.text, std::string(text)) << c.name;
+        EXPECT_EQ(c.nSecond, cell.m_nSecond) << c.name;
+    }
 }

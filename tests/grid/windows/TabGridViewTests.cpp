@@ -159,3 +159,32 @@ TEST_F(TabGridViewTest, SynchronisedSplitter_NeighbourScrollsUnlessItsInputIsOff
         pNeighbour->m_bInputEnabled = TRUE;
     }
 }
+
+TEST_F(TabGridViewTest, RecordMode_OnlyTypingAppendsARow)
+{
+    struct Case
+    {
+        const char* name;
+        const char* lpszClass;
+        UINT nID;
+        UINT nCode;
+        int nAppended;
+        const char* text;
+        int nFirst;
+        int nSecond;
+    } cases[] = {
+        { "drop-down list's combo box", "COMBOBOX", 28129, CBN_SELENDOK, 0, "", 1, 0 },
+        { "combo-box cell's list", "LISTBOX", 28047, LBN_SELCHANGE, 0, "", 0, 1 },
+        { "editor", "EDIT", 28038, EN_CHANGE, 1, "Apple", 0, 0 },
+    };
+    CTestTabGridView* pView = Make()[0];
+    for (const Case& c : cases)
+    {
+        CNotedCell cell;
+        CString text;
+        EXPECT_EQ(c.nAppended, NotifyInNewRecordRow(*pView, pView, c.lpszClass, c.nID, c.nCode, cell, text)) << c.name;
+        EXPECT_EQ(c.text, std::string(text)) << c.name;
+        EXPECT_EQ(c.nFirst, cell.m_nFirst) << c.name;
+        EXPECT_EQ(c.nSecond, cell.m_nSecond) << c.name;
+    }
+}
