@@ -188,3 +188,29 @@ TEST_F(TabGridViewTest, RecordMode_OnlyTypingAppendsARow)
         EXPECT_EQ(c.nSecond, cell.m_nSecond) << c.name;
     }
 }
+
+TEST_F(TabGridViewTest, CacheUpdate_ScrollsBackFromRowsThatAreGone)
+{
+    CTestTabGridView* pView = Make()[0];
+    pView->SetRowCount(40, TRUE, -1);
+    pView->OnGridVScroll(SB_THUMBPOSITION, 30, pView->GetGridScrollBar(SB_VERT));
+    const int nFirst = pView->GetFirstVisibleRow();
+    ASSERT_GT(nFirst, 10);
+    struct Case
+    {
+        const char* name;
+        int nRows;
+        int nFirstVisible;
+        int nRowCount;
+    } cases[] = {
+        { "rows left below the first shown", 40, nFirst, 40 },
+        { "the first shown row gone", nFirst, 1, nFirst },
+        { "a negative count is refused", -5, 1, nFirst },
+    };
+    for (const Case& c : cases)
+    {
+        pView->SendMessage(CZKGridEngine::s_msgCacheUpdate, 0, c.nRows);
+        EXPECT_EQ(c.nFirstVisible, pView->GetFirstVisibleRow()) << c.name;
+        EXPECT_EQ(c.nRowCount, pView->GetRowCount()) << c.name;
+    }
+}
