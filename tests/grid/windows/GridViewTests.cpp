@@ -356,3 +356,17 @@ TEST_F(GridViewTest, RecordMode_ADropDownListChoiceAppendsARowAndOtherListsDoNot
         EXPECT_EQ(c.nSecond, cell.m_nSecond) << c.name;
     }
 }
+
+TEST_F(GridViewTest, CtrlLetters_AreKeysForTheCellsNotEditCommands)
+{
+    CTestGridView* pView = Make()[0];
+    ASSERT_TRUE(WriteClipboardText(pView->m_hWnd, "kept"));
+    pView->SetFocus();
+    pView->SelectCell(1, 1, 0, 1, 1);
+    Key(pView, 'C', true);
+    EXPECT_EQ("kept", ReadClipboardText()) << "Ctrl+C copied nothing";
+    Key(pView, 'V', true);
+    CString text;
+    pView->GetCellText(1, 1, text);
+    EXPECT_STREQ("r1c1", text) << "Ctrl+V pasted nothing";
+}

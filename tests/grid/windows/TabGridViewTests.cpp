@@ -214,3 +214,16 @@ TEST_F(TabGridViewTest, CacheUpdate_ScrollsBackFromRowsThatAreGone)
         EXPECT_EQ(c.nRowCount, pView->GetRowCount()) << c.name;
     }
 }
+
+TEST_F(TabGridViewTest, RejectedEntry_KeepsTheSheet)
+{
+    CTestTabGridView* pView = Make()[0];
+    ASSERT_TRUE(pView->SetActiveTab(0));
+    pView->m_bEntryRejected = TRUE;
+    EXPECT_FALSE(pView->SetActiveTab(1));
+    EXPECT_EQ(0, pView->GetActiveTab());
+    EXPECT_EQ(0, pView->GetCurrentSheet());
+    pView->m_bEntryRejected = FALSE;
+    EXPECT_TRUE(pView->SetActiveTab(1));
+    EXPECT_EQ(1, pView->GetCurrentSheet());
+}
