@@ -6,6 +6,8 @@
 
 #include "grid/data/CellDataMap.h"
 #include "grid/data/ZKCellSettings.h"
+#include "grid/cells/ZKDropDownGrid.h"
+#include "grid/cells/ZKModBtnCell.h"
 #include "grid/windows/ZKGridCtrl.h"
 
 namespace
@@ -34,6 +36,8 @@ const GalleryRow kRows[] = {
     { "CZKLetteredHeaderCell", "", "captions A, B, C ... by column", -1 },
     { "CZKNumberedHeaderCell", "", "captions 1, 2, 3 ... by row", -1 },
     { "CZKSpinBtnCell", "5", "a number with up and down arrows", -1 },
+    { "CZKDropDownGrid", "Pick a row", "drops a grid below the cell; a row's first column is taken", 4 },
+    { "CZKModBtnCell", "Change me", "an editor with ACCEPT and DELETE buttons", 4 },
 };
 const int kRowCount = sizeof(kRows) / sizeof(kRows[0]) + 1;
 
@@ -49,6 +53,13 @@ public:
         m_nFirstScrollCol = m_nFirstVisibleCol = 1;
     }
 };
+
+// The cells a grid registers itself, not being built in.
+void RegisterOwnCells(CZKGridEngine& grid)
+{
+    grid.RegisterCellClass(RUNTIME_CLASS(CZKDropDownGrid));
+    grid.RegisterCellClass(RUNTIME_CLASS(CZKModBtnCell));
+}
 
 // The top-level window: the grid fills it; closing it ends the program.
 class CGalleryFrame : public CWnd
@@ -87,6 +98,7 @@ private:
     void Fill()
     {
         m_grid.SetDataSource(&m_data);
+        RegisterOwnCells(m_grid);
         m_grid.SetColumnCount(3, FALSE, -1);
         m_grid.SetRowCount(kRowCount, FALSE, -1);
         m_grid.SetDefaultCellObjectName("CZKGridCellObject", -1);

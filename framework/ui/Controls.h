@@ -34,6 +34,26 @@ public:
     void SetButtonStyle(UINT nStyle, BOOL bRedraw = TRUE) { SendMessage(BM_SETSTYLE, nStyle, bRedraw); }
     HBITMAP SetBitmap(HBITMAP hBitmap) { return (HBITMAP)SendMessage(BM_SETIMAGE, IMAGE_BITMAP, (LPARAM)hBitmap); }
     HICON SetIcon(HICON hIcon) { return (HICON)SendMessage(BM_SETIMAGE, IMAGE_ICON, (LPARAM)hIcon); }
+    // Draws an owner-drawn button; its parent hands WM_DRAWITEM back here.
+    virtual void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) {}
+    BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+};
+
+// An owner-drawn button (BS_OWNERDRAW) that shows one of four bitmaps: up,
+// pressed, focused and disabled; a missing one falls back to the up bitmap.
+class CBitmapButton : public CButton
+{
+    DECLARE_DYNAMIC(CBitmapButton)
+public:
+    // Bitmap resources by name, from AfxGetResourceHandle(); FALSE without the up one.
+    BOOL LoadBitmaps(LPCTSTR lpszBitmapResource, LPCTSTR lpszBitmapResourceSel = NULL,
+                     LPCTSTR lpszBitmapResourceFocus = NULL, LPCTSTR lpszBitmapResourceDisabled = NULL);
+    void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;
+
+    CBitmap m_bitmap;
+    CBitmap m_bitmapSel;
+    CBitmap m_bitmapFocus;
+    CBitmap m_bitmapDisabled;
 };
 
 class CEdit : public CWnd

@@ -54,6 +54,7 @@ const CWnd CWnd::wndNoTopMost(HWND_NOTOPMOST);
 
 BEGIN_MESSAGE_MAP(CWnd, CCmdTarget)
     ON_WM_NCDESTROY()
+    ON_WM_DRAWITEM()
 END_MESSAGE_MAP()
 
 CWnd::CWnd() : m_hWnd(NULL), m_pfnSuper(NULL), m_pDropTarget(NULL)
@@ -413,6 +414,18 @@ void CWnd::OnNcDestroy()
 
 void CWnd::PostNcDestroy()
 {
+}
+
+void CWnd::OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct)
+{
+    const MSG* pMsg = GetCurrentMessage();
+    CWnd* pItem = lpDrawItemStruct != NULL && lpDrawItemStruct->CtlType != ODT_MENU
+                      ? FromHandlePermanent(lpDrawItemStruct->hwndItem)
+                      : NULL;
+    LRESULT lResult = 0;
+    if (pItem != NULL && pItem != this && pItem->OnChildNotify(pMsg->message, pMsg->wParam, pMsg->lParam, &lResult))
+        return;
+    Default();
 }
 
 void CWnd::PreSubclassWindow()

@@ -22,6 +22,15 @@ void CZKDateTimeCell::InitDefaults()
     CZKDateTimeCell::SetFormat("m/d/y");
 }
 
+void CZKDateTimeCell::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    // Backspace empties the cell: an empty text alone keeps the stored date,
+    // which the cell would show again.
+    if (nChar == VK_BACK && m_pEngine != NULL)
+        m_pEngine->SetCellTime(m_nRow, m_nCol, CZKDateTime());
+    CZKEditCell::OnKeyDown(nChar, nRepCnt, nFlags);
+}
+
 void CZKDateTimeCell::SetFormat(CString mask)
 {
     m_strFormat = mask;
@@ -64,11 +73,16 @@ void CZKDateTimeCell::CreateEditor(CWnd* pParent)
 {
     m_pEditor = new CZKDateCellEdit(this);
     m_pLiveEditor = m_pEditor;
+    // Without scrolling the editor takes no more characters than fit the
+    // cell, and a date with its time rarely does. A right-aligned multi-line
+    // editor always wraps, so it scrolls down instead of sideways.
     DWORD dwStyle = WS_CHILD | ES_WANTRETURN;
     if (m_nHorzAlign == 1)
-        dwStyle |= ES_CENTER;
+        dwStyle |= ES_CENTER | ES_AUTOHSCROLL;
     else if (m_nHorzAlign == 2)
-        dwStyle |= ES_MULTILINE | ES_RIGHT;
+        dwStyle |= ES_MULTILINE | ES_RIGHT | ES_AUTOVSCROLL;
+    else
+        dwStyle |= ES_AUTOHSCROLL;
     if (!m_pEditor->Create(dwStyle, CRect(0, 0, 0, 0), pParent, IDC_ZK_CELL_EDIT))
         return;
     m_pEditor->SetModify(FALSE);

@@ -12,6 +12,7 @@ public:
     CZKDateTimeCell();
 
     void InitDefaults() override;
+    void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
     CString GetText(CWnd* pEditor) override;
     BOOL Validate(CString& text, CWnd* pEditor) override;
     void FormatText(CString& text) override;

@@ -52,6 +52,9 @@ BOOL CZKSpinBtnCell::InSpinRange(long long nValue) const
 
 void CZKSpinBtnCell::DrawSpinBox(CDC* pDC, const RECT& box, BOOL bDark)
 {
+    // In a box a few pixels wide the arrows' corners would reach past it.
+    const int nSaved = pDC->SaveDC();
+    pDC->IntersectClipRect(&box);
     CRect b = box;
     b.top += 1;
     pDC->SelectStockObject(bDark ? WHITE_PEN : BLACK_PEN);
@@ -101,6 +104,7 @@ void CZKSpinBtnCell::DrawSpinBox(CDC* pDC, const RECT& box, BOOL bDark)
 
     pDC->SelectStockObject(BLACK_PEN);
     pDC->SelectStockObject(LTGRAY_BRUSH);
+    pDC->RestoreDC(nSaved);
 }
 
 void CZKSpinBtnCell::DrawText(CDC* pDC, int nRow, int nCol, RECT* pFrame, RECT* pText)
@@ -108,8 +112,8 @@ void CZKSpinBtnCell::DrawText(CDC* pDC, int nRow, int nCol, RECT* pFrame, RECT* 
     const BOOL bPrinting = pDC->IsPrinting();
     if (m_nEditMode == 4 && !bPrinting)
         Edit(TRUE, FALSE);
-    // A printed cell has no editor to show its number: it prints the text.
-    if (m_pEditor == NULL && (m_nEditMode != 4 || bPrinting))
+    // On paper there is no editor to show the number: it prints the text.
+    if (bPrinting || (m_pEditor == NULL && m_nEditMode != 4))
     {
         CZKIntCell::DrawText(pDC, nRow, nCol, pFrame, pText);
         return;
@@ -173,11 +177,12 @@ void CZKSpinBtnCell::OnLButtonDown(UINT nFlags, POINT pt)
         pEngine->GetCellText(m_nRow, m_nCol, text);
         FormatText(text);
         if (m_pEditor != NULL)
-        {
             m_pEditor->SetWindowText(text);
-            m_pEditor->SetFocus();
-        }
     }
+    // Also when the step was refused: the press took the focus to the grid,
+    // where Escape would end the edit and keys would type over the text.
+    if (m_pEditor != NULL)
+        m_pEditor->SetFocus();
     // Held, the grid's timer steps again; the button's release kills it.
     pEngine->m_pOwnerWnd->SetTimer(kSpinTimer, kSpinPeriod, NULL);
 }

@@ -8,3 +8,6 @@
 #include "grid/res/HierarchyRes.h"
 #include "grid/res/DialogsRes.h"
 #include "grid/res/NumCellsRes.h"
+#include "grid/res/FormatDialogsRes.h"
+#include "grid/res/ValidStringsRes.h"
+#include "grid/res/PopupRes.h"
