@@ -370,3 +370,10 @@ TEST_F(GridViewTest, CtrlLetters_AreKeysForTheCellsNotEditCommands)
     pView->GetCellText(1, 1, text);
     EXPECT_STREQ("r1c1", text) << "Ctrl+V pasted nothing";
 }
+
+TEST_F(GridViewTest, RecordMode_MovingTheCurrentRowCommitsNothing)
+{
+    CTestGridView* pView = Make()[0];
+    EXPECT_EQ(std::make_pair(1, 1), RecordStateAfterLeavingTheRecord(*pView));
+    EXPECT_EQ(5, pView->GetCurrentRow());
+}

@@ -227,3 +227,9 @@ TEST_F(TabGridViewTest, RejectedEntry_KeepsTheSheet)
     EXPECT_TRUE(pView->SetActiveTab(1));
     EXPECT_EQ(1, pView->GetCurrentSheet());
 }
+
+TEST_F(TabGridViewTest, RecordMode_MovingTheCurrentRowCommitsTheRecord)
+{
+    CTestTabGridView* pView = Make()[0];
+    EXPECT_EQ(std::make_pair(0, 0), RecordStateAfterLeavingTheRecord(*pView));
+}

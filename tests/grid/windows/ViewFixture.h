@@ -11,6 +11,7 @@
 #include "tests/support/MessageBoxRecorder.h"
 
 #include <gtest/gtest.h>
+#include <utility>
 #include <vector>
 
 class CViewTestDoc : public CDocument
@@ -194,6 +195,21 @@ protected:
         ::DestroyWindow(hControl);
         grid.GetCellText(nLast, 2, text);
         return grid.GetRowCount() - 1 - nLast;
+    }
+
+    // A record being entered in row 3, then the current cell moved to row 5;
+    // answers the record state afterwards (1, 1: still being entered).
+    static std::pair<int, int> RecordStateAfterLeavingTheRecord(CZKGridEngine& grid)
+    {
+        grid.SetRecordMode(TRUE, FALSE, -1);
+        grid.SelectCell(3, 2, 0, 1, 1);
+        grid.SetRecordStateLocal(1, 1);
+        grid.SetRecordRowLocal(3);
+        grid.SelectCell(5, 2, 0, 1, 1);
+        int a = 0;
+        int b = 0;
+        grid.GetRecordStateLocal(&a, &b);
+        return std::make_pair(a, b);
     }
 
     CMessageBoxRecorder m_boxes;
