@@ -65,6 +65,13 @@
 #define AFX_IDW_STATUS_BAR              0xE801
 #define AFX_IDW_PANE_FIRST              0xE900
 #define AFX_IDW_PANE_LAST               0xE9FF
+#define AFX_IDW_PANE_SAVE               0xEA21     // the frame's pane while a preview takes its place
+
+// The buttons of the print preview's bar.
+#define AFX_ID_PREVIEW_CLOSE            0xE300
+#define AFX_ID_PREVIEW_NEXT             0xE302
+#define AFX_ID_PREVIEW_PREV             0xE303
+#define AFX_ID_PREVIEW_PRINT            0xE304
 
 // The framework's own strings (framework/res/Framework.rc).
 #define AFX_IDS_OPENFILE                0xF000
@@ -79,6 +86,7 @@
 #define AFX_IDP_ASK_TO_SAVE             0xF103
 #define AFX_IDP_FAILED_TO_CREATE_DOC    0xF104
 #define AFX_IDP_FAILED_TO_START_PRINT   0xF106
+#define AFX_IDP_NO_PRINTER              0xF107
 #define AFX_IDP_INTERNAL_FAILURE        0xF108
 #define AFX_IDP_COMMAND_FAILURE         0xF109
 #define AFX_IDP_FAILED_MEMORY_ALLOC     0xF10A

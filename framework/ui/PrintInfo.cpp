@@ -4,6 +4,23 @@
 
 IMPLEMENT_DYNAMIC(CPrintDialog, CObject)
 
+namespace
+{
+AFX_PRINTERDC_HOOK s_pfnPrinterDCHook = NULL;
+}
+
+AFX_PRINTERDC_HOOK AFXAPI AfxSetPrinterDCHook(AFX_PRINTERDC_HOOK pfnHook)
+{
+    AFX_PRINTERDC_HOOK pfnPrevious = s_pfnPrinterDCHook;
+    s_pfnPrinterDCHook = pfnHook;
+    return pfnPrevious;
+}
+
+AFX_PRINTERDC_HOOK AFXAPI AfxGetPrinterDCHook()
+{
+    return s_pfnPrinterDCHook;
+}
+
 CPrintDialog::CPrintDialog(BOOL bPrintSetupOnly, DWORD dwFlags, CWnd* pParentWnd)
 {
     memset(&m_pd, 0, sizeof(m_pd));

@@ -55,3 +55,11 @@ private:
     CPrintInfo(const CPrintInfo&) = delete;
     CPrintInfo& operator=(const CPrintInfo&) = delete;
 };
+
+// The printer of a print preview. Wine has no printer: tests stand in for one
+// with a hook that answers a DC with the printer's capabilities, kept by the
+// hook's owner, or NULL for no printer. NULL restores the default printer.
+// Answers the previous hook.
+typedef CDC* (*AFX_PRINTERDC_HOOK)();
+AFX_PRINTERDC_HOOK AFXAPI AfxSetPrinterDCHook(AFX_PRINTERDC_HOOK pfnHook);
+AFX_PRINTERDC_HOOK AFXAPI AfxGetPrinterDCHook();

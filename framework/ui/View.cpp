@@ -1,6 +1,7 @@
 #include "framework/ui/View.h"
 #include "framework/ui/Document.h"
 #include "framework/ui/FrameWnd.h"
+#include "framework/ui/PreviewView.h"
 #include "framework/ui/WinApp.h"
 
 IMPLEMENT_DYNAMIC(CView, CWnd)
@@ -11,7 +12,6 @@ BEGIN_MESSAGE_MAP(CView, CWnd)
     ON_WM_PAINT()
     ON_WM_MOUSEACTIVATE()
     ON_MESSAGE(WM_INITIALUPDATE, OnInitialUpdateMessage)
-    ON_UPDATE_COMMAND_UI(ID_FILE_PRINT_PREVIEW, OnUpdateFilePrintPreview)
 END_MESSAGE_MAP()
 
 CView::CView() : m_pDocument(NULL)
@@ -135,7 +135,22 @@ BOOL CView::DoPreparePrinting(CPrintInfo* pInfo)
     CPrintDialog* pPD = pInfo->m_pPD;
     pPD->m_pd.nFromPage = (WORD)pInfo->GetMinPage();
     pPD->m_pd.nToPage = (WORD)pInfo->GetMaxPage();
-    if (pInfo->m_bDirect || pInfo->m_bPreview)
+    if (pInfo->m_bPreview)
+    {
+        // The default printer's attributes, or the stand-in of the hook.
+        AFX_PRINTERDC_HOOK pfnPrinter = AfxGetPrinterDCHook();
+        BOOL bPrinter = pfnPrinter != NULL ? pfnPrinter() != NULL
+                                           : pPD->m_pd.hDC != NULL || pPD->CreatePrinterDC() != NULL;
+        if (!bPrinter)
+        {
+            AfxMessageBox(AFX_IDP_NO_PRINTER);
+            return FALSE;
+        }
+        if (pApp != NULL)
+            pInfo->m_nNumPreviewPages = pApp->m_nNumPreviewPages;
+        return TRUE;
+    }
+    if (pInfo->m_bDirect)
     {
         if (pPD->m_pd.hDC == NULL && pPD->CreatePrinterDC() == NULL)
             return FALSE;
@@ -238,9 +253,18 @@ void CView::OnFilePrint()
 
 void CView::OnFilePrintPreview()
 {
-}
-
-void CView::OnUpdateFilePrintPreview(CCmdUI* pCmdUI)
-{
-    pCmdUI->Enable(FALSE);
+    std::unique_ptr<CPrintInfo> pInfo(new CPrintInfo);
+    pInfo->m_bPreview = TRUE;
+    if (!OnPreparePrinting(pInfo.get()))
+        return;
+    AFX_PRINTERDC_HOOK pfnPrinter = AfxGetPrinterDCHook();
+    CDC* pPrinterDC = pfnPrinter != NULL ? pfnPrinter() : NULL;
+    // A view may prepare without the framework's lookup: the printer is needed all the same.
+    if (pfnPrinter != NULL ? pPrinterDC == NULL
+                           : pInfo->m_pPD->m_pd.hDC == NULL && pInfo->m_pPD->CreatePrinterDC() == NULL)
+    {
+        AfxMessageBox(AFX_IDP_NO_PRINTER);
+        return;
+    }
+    CPreviewView::Start(this, pInfo.release(), pPrinterDC);
 }

@@ -2,8 +2,9 @@
 #include "framework/ui/Layer.h"
 // CView: a child window of a frame that shows one document. Commands reach the
 // view first, then its document. Printing runs a plain loop over the pages on
-// the printer DC that the print dialog returns; print preview is not offered
-// (its command shows disabled).
+// the printer DC that the print dialog returns; print preview shows the pages
+// one at a time (CPreviewView). A view offers either only when its own map
+// binds the command to the handler here.
 
 #include "framework/ui/Wnd.h"
 #include "framework/ui/PrintInfo.h"
@@ -38,6 +39,8 @@ public:
 
     // Handlers a view's map binds to ID_FILE_PRINT and ID_FILE_PRINT_PREVIEW.
     afx_msg void OnFilePrint();
+    // OnPreparePrinting (m_bPreview, no print dialog), then the preview over
+    // the frame's view; without a printer the framework's message only.
     afx_msg void OnFilePrintPreview();
 
 protected:
@@ -51,7 +54,6 @@ protected:
     afx_msg void OnPaint();
     afx_msg int OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message);
     afx_msg LRESULT OnInitialUpdateMessage(WPARAM wParam, LPARAM lParam);
-    afx_msg void OnUpdateFilePrintPreview(CCmdUI* pCmdUI);
 
     CDocument* m_pDocument;
 
