@@ -253,6 +253,10 @@ void CView::OnFilePrint()
 
 void CView::OnFilePrintPreview()
 {
+    // One preview per frame: a second would hide the first one's pane.
+    CFrameWnd* pFrame = GetParentFrame();
+    if (pFrame == NULL || dynamic_cast<CPreviewView*>(pFrame->GetActiveView()) != NULL)
+        return;
     std::unique_ptr<CPrintInfo> pInfo(new CPrintInfo);
     pInfo->m_bPreview = TRUE;
     if (!OnPreparePrinting(pInfo.get()))

@@ -278,6 +278,20 @@ TEST_F(PrintPreviewTest, Print_ClosesThePreviewThenRunsTheViewsPrintCommand)
     ExpectViewBack();
 }
 
+TEST_F(PrintPreviewTest, PreviewAgain_WhileOneShows_StartsNoSecondJob)
+{
+    MakeFrame(RUNTIME_CLASS(CPreviewTestView));
+    CPreviewView* pPreview = StartPreview();
+    ASSERT_NE(nullptr, pPreview);
+    s_calls.clear();
+    // The view's own command, as a direct message would bring it.
+    m_pView->SendMessage(WM_COMMAND, MAKEWPARAM(ID_FILE_PRINT_PREVIEW, 0), 0);
+    EXPECT_TRUE(s_calls.empty());
+    EXPECT_EQ(pPreview, m_pFrame->GetActiveView());
+    Click(pPreview, AFX_ID_PREVIEW_CLOSE);
+    ExpectViewBack();
+}
+
 TEST_F(PrintPreviewTest, DestroyingTheFrame_EndsTheJob)
 {
     MakeFrame(RUNTIME_CLASS(CPreviewTestView));
