@@ -144,21 +144,27 @@ void CZKGridCellObject::ClipCoveredCell(CDC* pDC, const RECT* pDraw)
 void CZKGridCellObject::DrawBackground(CDC* pDC, RECT* pFrame)
 {
     const HDC hDC = pDC->m_hDC;
-    // Only a covered cell changes the clip; all else is put back by hand.
     const BOOL bCovered = HasCoveredRange();
-    const int nSaved = bCovered ? pDC->SaveDC() : 0;
-    if (bCovered)
-        ClipCoveredCell(pDC, pFrame);
-
     BOOL bGridLines = m_pEngine != NULL ? m_pEngine->m_bShowGridLines : FALSE;
     if (m_pEngine != NULL)
         if (CZKGridSettings* pSettings = m_pEngine->GetSheetGridSettings(-1))
             bGridLines = pSettings->m_bShowGridLines;
-    CPen ownPen;
     HGDIOBJ hPen = ::GetStockObject(NULL_PEN);
     if (bGridLines)
-    {
         hPen = m_pEngine->m_gridPen.m_hObject;
+    // While the engine paints, a plain fill may join its neighbours' in one;
+    // any other drawing waits for theirs.
+    if (m_pEngine != NULL &&
+        m_pEngine->QueueCellBackground(this, pDC, pFrame, !bCovered && m_nBitmap == 0 ? hPen : NULL, m_crBack))
+        return;
+
+    // Only a covered cell changes the clip; all else is put back by hand.
+    const int nSaved = bCovered ? pDC->SaveDC() : 0;
+    if (bCovered)
+        ClipCoveredCell(pDC, pFrame);
+    CPen ownPen;
+    if (bGridLines)
+    {
         if (hPen == NULL)
         {
             // The drawing objects are made at the first paint; draw lines anyway.
