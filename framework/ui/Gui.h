@@ -24,6 +24,7 @@
 #include "framework/ui/FrameWnd.h"
 #include "framework/ui/View.h"
 #include "framework/ui/FormView.h"
+#include "framework/ui/SplitterWnd.h"
 #include "framework/ui/Document.h"
 #include "framework/ui/DocTemplate.h"
 #include "framework/ui/CommandLineInfo.h"

@@ -57,6 +57,13 @@ void CZKHeaderCell::DrawBackground(CDC* pDC, RECT* pFrame)
 
 void CZKHeaderCell::DrawText(CDC* pDC, int nRow, int nCol, RECT* pFrame, RECT* pText)
 {
+    CString caption;
+    m_pEngine->GetDisplayText(nRow, nCol, caption);
+    DrawCaption(pDC, caption, pText);
+}
+
+void CZKHeaderCell::DrawCaption(CDC* pDC, const CString& caption, RECT* pText)
+{
     CreateDrawFont(pDC);
     CFont* pOldFont = m_pDrawFont != NULL && m_pDrawFont->m_hObject != NULL ? pDC->SelectObject(m_pDrawFont) : NULL;
     CBrush brush(m_crBack);
@@ -65,8 +72,6 @@ void CZKHeaderCell::DrawText(CDC* pDC, int nRow, int nCol, RECT* pFrame, RECT* p
     pDC->SetBkColor(m_crBack);
     int nOldMode = pDC->SetBkMode(TRANSPARENT);
 
-    CString caption;
-    m_pEngine->GetDisplayText(nRow, nCol, caption);
     if (!m_pEngine->m_bInputEnabled)
         pDC->SetTextColor(GREY);
     UINT nFormat = DT_NOPREFIX | (m_bWordWrap ? DT_WORDBREAK : DT_SINGLELINE);

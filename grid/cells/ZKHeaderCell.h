@@ -16,4 +16,7 @@ public:
 
 protected:
     BOOL GridLinesShown();
+    // Draws a caption as the header draws its own: font, colours, grey while
+    // the grid's input is off, flags from the alignment members.
+    void DrawCaption(CDC* pDC, const CString& caption, RECT* pText);
 };

@@ -97,6 +97,57 @@ void CZKGridWndCore::RefreshCellList(int nKind, int nArgument)
     CZKGridEngine::RefreshCellList(nKind, nArgument);
 }
 
+void CZKGridWndCore::ApplyStandardSettings()
+{
+    SetRecordMode(TRUE, FALSE, -1);
+    SetFitColumnsToWidth(TRUE, FALSE, -1);
+    SetStyleFlags(5, FALSE, -1);
+    SetBackColor(RGB(255, 255, 255), FALSE, -1);
+    SetBorder(FALSE, FALSE, -1);
+    SetColumnCount(2, FALSE, -1);
+    SetAllowColumnSelect(TRUE, FALSE, -1);
+    SetAllowColumnResize(TRUE, FALSE, -1);
+    SetDefaultColumnWidth(0.0f, FALSE, m_nSizeUnitMode, -1);
+    SetKeepScrollBars(3, FALSE, -1);
+    SetAllowDrag(TRUE, FALSE, -1);
+    SetHeaderColor(RGB(192, 192, 192), FALSE, -1);
+    SetFocusOption(0, FALSE, -1);
+    SetFontBold(FALSE, FALSE, -1);
+    SetFontName("Arial", FALSE, -1);
+    SetFontItalic(FALSE, FALSE, -1);
+    SetFontSize(10, FALSE, -1);
+    SetGridLineColor(RGB(128, 128, 128), FALSE, -1);
+    SetShowGridLines(TRUE, FALSE, -1);
+    SetShowSelection(TRUE, FALSE, -1);
+    SetGridLineWidth(1, FALSE, -1);
+    SetPrintCaption("GridView Print Caption", FALSE, -1);
+    SetReservedOption(0, FALSE, -1);
+    // 0: the font's metrics decide the row height.
+    CZKGridSettings* pSettings = GetSheetGridSettings(-1);
+    if (pSettings != NULL)
+        pSettings->m_nDefRowHeight = 0;
+    m_nDefRowHeight = 0;
+    m_fDefRowHeightPts = 0.0f;
+    SetRowCount(2, FALSE, -1);
+    SetAllowRowSelect(TRUE, FALSE, -1);
+    SetAllowRowResize(TRUE, FALSE, -1);
+    SetScrollBars(3, FALSE, -1);
+    pSettings = GetSheetGridSettings(-1);
+    if (pSettings != NULL)
+    {
+        pSettings->m_bShowCurrentFrame = TRUE;
+        pSettings->m_nResizeZone = 6;
+        pSettings->m_bSplitterSync = FALSE;
+        pSettings->m_crText = RGB(128, 0, 64);
+        pSettings->m_bLiveThumbTrack = FALSE;
+    }
+    m_bShowCurrentFrame = TRUE;
+    m_nResizeZone = 6;
+    m_bSplitterSync = FALSE;
+    m_crText = RGB(128, 0, 64);
+    m_bLiveThumbTrack = FALSE;
+}
+
 UINT CZKGridWndCore::GetDlgCode()
 {
     return DLGC_WANTARROWS | DLGC_WANTTAB | DLGC_WANTALLKEYS;
@@ -143,7 +194,7 @@ CZKGridCellObject* CZKGridWndCore::CellOfControl(HWND hWndControl)
     return CellAt(pt);
 }
 
-BOOL CZKGridWndCore::AppendRecordRow(const CString& text)
+BOOL CZKGridWndCore::AppendRecordRow(const CString& text, BOOL bWriteText)
 {
     if (!m_bRecordMode)
         return FALSE;
@@ -170,7 +221,8 @@ BOOL CZKGridWndCore::AppendRecordRow(const CString& text)
         SetCellText(nRow, c, newText);
     }
     SetRecordStateLocal(1, 1);
-    SetCellText(nRow, m_nCurrentCol, text);
+    if (bWriteText)
+        SetCellText(nRow, m_nCurrentCol, text);
     AppendRows(NULL, 1, TRUE, -1);
     OnGridVScroll(SB_LINEDOWN, m_nFirstVisibleRow, m_pHostWnd->GetScrollBarCtrl(SB_VERT));
     InvalidateRows(nRow, nRow + 1, TRUE);
@@ -197,7 +249,7 @@ void CZKGridWndCore::RoutePaint()
     {
         CFlagGuard guard(m_bInPaint);
         CPaintDC dc(m_pHostWnd);
-        OnGridDraw(&dc);
+        DrawWindow(&dc);
     }
     if (!m_rcDeferredPaint.IsRectEmpty())
     {
@@ -205,6 +257,11 @@ void CZKGridWndCore::RoutePaint()
         m_rcDeferredPaint.SetRectEmpty();
         m_pHostWnd->InvalidateRect(&rc, FALSE);
     }
+}
+
+void CZKGridWndCore::DrawWindow(CDC* pDC)
+{
+    OnGridDraw(pDC);
 }
 
 void CZKGridWndCore::RouteSize(UINT nType, int cx, int cy)
@@ -220,7 +277,8 @@ void CZKGridWndCore::RouteLButtonDown(UINT nFlags, CPoint point)
         return;
     m_pHostWnd->SetCapture();
     m_pHostWnd->SetFocus();
-    m_pHostWnd->Default();
+    if (m_routing.bDefaultOnLButtonDown)
+        m_pHostWnd->Default();
     if (!InGridRect(point))
         return;
     CZKCellPos pos;
@@ -276,10 +334,18 @@ void CZKGridWndCore::RouteLButtonDblClk(UINT nFlags, CPoint point)
 
 void CZKGridWndCore::RouteRButtonDown(UINT nFlags, CPoint point)
 {
+    if (m_routing.bRButtonCaptureFirst)
+    {
+        m_pHostWnd->SetCapture();
+        m_pHostWnd->SetFocus();
+    }
     if (!InputAllowed())
         return;
-    m_pHostWnd->SetCapture();
-    m_pHostWnd->SetFocus();
+    if (!m_routing.bRButtonCaptureFirst)
+    {
+        m_pHostWnd->SetCapture();
+        m_pHostWnd->SetFocus();
+    }
     if (!InGridRect(point))
         return;
     CZKGridCellObject* pCell = CellAt(point);
@@ -291,6 +357,8 @@ void CZKGridWndCore::RouteRButtonDown(UINT nFlags, CPoint point)
 
 void CZKGridWndCore::RouteRButtonUp(UINT nFlags, CPoint point)
 {
+    if (m_routing.bRButtonCaptureFirst && ::GetCapture() == m_pHostWnd->m_hWnd)
+        ::ReleaseCapture();
     if (!InputAllowed())
         return;
     if (::GetCapture() == m_pHostWnd->m_hWnd)
@@ -363,7 +431,7 @@ void CZKGridWndCore::RouteKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 
 void CZKGridWndCore::RouteChar(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
-    if (!InputAllowed() || m_bDragSelecting)
+    if ((m_routing.bCharInputCheck && !InputAllowed()) || m_bDragSelecting)
         return;
     if (m_routing.bCtrlShortcuts && IsCtrlDown())
         return;
@@ -486,7 +554,7 @@ void CZKGridWndCore::RouteEditChange()
     int nLength = ::GetWindowTextLength(hEdit);
     ::GetWindowText(hEdit, text.GetBuffer(nLength), nLength + 1);
     text.ReleaseBuffer();
-    if (!AppendRecordRow(text))
+    if (!AppendRecordRow(text, m_routing.bEditChangeWritesText))
         return;
 
     // The scroll ended the edit: the current cell starts it again with the

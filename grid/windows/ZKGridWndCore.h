@@ -23,6 +23,16 @@ struct ZKGridRouting
     BOOL bDragNeedsNoEdit = FALSE;
     // The right-button handlers end with the default window procedure.
     BOOL bDefaultAfterRButton = TRUE;
+    // Characters are dropped while input is switched off.
+    BOOL bCharInputCheck = TRUE;
+    // The right-button handlers take (press) and release (release) the
+    // capture before the input check, so a switched-off grid keeps none.
+    BOOL bRButtonCaptureFirst = FALSE;
+    // A left press runs the default window procedure.
+    BOOL bDefaultOnLButtonDown = TRUE;
+    // Typing into the new-record row writes the editor's text into the cell
+    // (else the restarted editor keeps it until its edit ends).
+    BOOL bEditChangeWritesText = TRUE;
 };
 
 class CZKGridWndCore : public CZKGridEngine
@@ -57,11 +67,19 @@ public:
     BOOL InGridRect(POINT point) const { return ::PtInRect(&m_rcGrid, point); }
     BOOL InputAllowed() const { return !m_routing.bInputCheck || m_bInputEnabled; }
     BOOL CurrentCellVisible();
-    // Record-mode append of Part steps: the text reached the new-record row.
-    // Returns TRUE when a record was started.
-    BOOL AppendRecordRow(const CString& text);
+    // Record-mode append: the text reached the new-record row, which gets
+    // the data source's new-row texts (and the text at the current column
+    // with bWriteText), and one empty row follows. Returns TRUE when a
+    // record was started.
+    BOOL AppendRecordRow(const CString& text, BOOL bWriteText = TRUE);
+    // The settings every multi-sheet grid and grid view starts from, through
+    // the per-sheet setters of the current sheet.
+    void ApplyStandardSettings();
 
 protected:
+    // The paint handler's drawing on the window's paint DC.
+    virtual void DrawWindow(CDC* pDC);
+
     // ---- The handlers (one per message the map routes) ----
     void RoutePaint();
     void RouteSize(UINT nType, int cx, int cy);

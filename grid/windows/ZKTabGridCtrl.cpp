@@ -238,53 +238,7 @@ void CZKTabGridCtrl::OnSheetMoved(int, int)
 void CZKTabGridCtrl::SetDefaultSettings()
 {
     CZKGridEngine::SetDefaultSettings();
-    SetRecordMode(TRUE, FALSE, -1);
-    SetFitColumnsToWidth(TRUE, FALSE, -1);
-    SetStyleFlags(5, FALSE, -1);
-    SetBackColor(RGB(255, 255, 255), FALSE, -1);
-    SetBorder(FALSE, FALSE, -1);
-    SetColumnCount(2, FALSE, -1);
-    SetAllowColumnSelect(TRUE, FALSE, -1);
-    SetAllowColumnResize(TRUE, FALSE, -1);
-    SetDefaultColumnWidth(0.0f, FALSE, m_nSizeUnitMode, -1);
-    SetKeepScrollBars(3, FALSE, -1);
-    SetAllowDrag(TRUE, FALSE, -1);
-    SetHeaderColor(RGB(192, 192, 192), FALSE, -1);
-    SetFocusOption(0, FALSE, -1);
-    SetFontBold(FALSE, FALSE, -1);
-    SetFontName("Arial", FALSE, -1);
-    SetFontItalic(FALSE, FALSE, -1);
-    SetFontSize(10, FALSE, -1);
-    SetGridLineColor(RGB(128, 128, 128), FALSE, -1);
-    SetShowGridLines(TRUE, FALSE, -1);
-    SetShowSelection(TRUE, FALSE, -1);
-    SetGridLineWidth(1, FALSE, -1);
-    SetPrintCaption("GridView Print Caption", FALSE, -1);
-    SetReservedOption(0, FALSE, -1);
-    // 0: the font's metrics decide the row height.
-    CZKGridSettings* pSettings = GetSheetGridSettings(-1);
-    if (pSettings != NULL)
-        pSettings->m_nDefRowHeight = 0;
-    m_nDefRowHeight = 0;
-    m_fDefRowHeightPts = 0.0f;
-    SetRowCount(2, FALSE, -1);
-    SetAllowRowSelect(TRUE, FALSE, -1);
-    SetAllowRowResize(TRUE, FALSE, -1);
-    SetScrollBars(3, FALSE, -1);
-    pSettings = GetSheetGridSettings(-1);
-    if (pSettings != NULL)
-    {
-        pSettings->m_bShowCurrentFrame = TRUE;
-        pSettings->m_nResizeZone = 6;
-        pSettings->m_bSplitterSync = FALSE;
-        pSettings->m_crText = RGB(128, 0, 64);
-        pSettings->m_bLiveThumbTrack = FALSE;
-    }
-    m_bShowCurrentFrame = TRUE;
-    m_nResizeZone = 6;
-    m_bSplitterSync = FALSE;
-    m_crText = RGB(128, 0, 64);
-    m_bLiveThumbTrack = FALSE;
+    ApplyStandardSettings();
 }
 
 void CZKTabGridCtrl::GetGridClientRect(RECT* pRect)

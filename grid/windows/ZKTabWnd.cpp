@@ -9,27 +9,14 @@
 IMPLEMENT_SERIAL(CZKTabWnd, CWnd, 0)
 
 CString CZKTabWnd::s_strClassName;
-HCURSOR CZKTabWnd::s_hClassCursor = NULL;
 
-BEGIN_MESSAGE_MAP(CZKTabWnd, CWnd)
+BEGIN_MESSAGE_MAP(CZKTabWnd, CZKTabStripWnd<CWnd>)
     ON_WM_CREATE()
-    ON_WM_DESTROY()
     ON_WM_PAINT()
-    ON_WM_SIZE()
-    ON_WM_LBUTTONDOWN()
-    ON_WM_LBUTTONUP()
-    ON_WM_RBUTTONUP()
-    ON_WM_MOUSEMOVE()
-    ON_MESSAGE(WM_MOUSELEAVE, OnMouseLeave)
-    ON_WM_CAPTURECHANGED()
-    ON_WM_HSCROLL()
-    ON_COMMAND(ID_ZK_TAB_INSERT, OnInsertTab)
-    ON_COMMAND(ID_ZK_TAB_DELETE, OnDeleteTab)
-    ON_COMMAND(ID_ZK_TAB_RENAME, OnRenameTab)
-    ON_COMMAND(ID_ZK_TAB_ARRANGE, OnArrangeTabs)
 END_MESSAGE_MAP()
 
-CZKTabWnd::CZKTabWnd()
+template <class TBase>
+CZKTabStripWnd<TBase>::CZKTabStripWnd()
     : m_pHScroll(NULL), m_pVScroll(NULL), m_pSizeBox(NULL), m_pTabScroller(NULL),
       m_bVScrollShown(0), m_bHScrollShown(0), m_bSizeBoxShown(0), m_bTabScrollerShown(1),
       m_nHScrollWidth(0), m_nMinHScrollWidth(3 * ThumbWidth() + ThumbWidth() / 4), m_nTabAreaWidth(0),
@@ -39,9 +26,9 @@ CZKTabWnd::CZKTabWnd()
 {
 }
 
-CZKTabWnd::~CZKTabWnd()
+template <class TBase>
+CZKTabStripWnd<TBase>::~CZKTabStripWnd()
 {
-    // Destroyed here, while the handlers are still this class's.
     if (m_hWnd != NULL && FromHandlePermanent(m_hWnd) == this)
         DestroyWindow();
     RemoveAllTabs();
@@ -51,7 +38,19 @@ CZKTabWnd::~CZKTabWnd()
     DestroyChild(m_pSizeBox);
 }
 
-void CZKTabWnd::DestroyChild(CScrollBar*& pBar)
+CZKTabWnd::CZKTabWnd()
+{
+}
+
+CZKTabWnd::~CZKTabWnd()
+{
+    // Destroyed here, while the handlers are still this class's.
+    if (m_hWnd != NULL && FromHandlePermanent(m_hWnd) == this)
+        DestroyWindow();
+}
+
+template <class TBase>
+void CZKTabStripWnd<TBase>::DestroyChild(CScrollBar*& pBar)
 {
     if (pBar == NULL)
         return;
@@ -61,7 +60,8 @@ void CZKTabWnd::DestroyChild(CScrollBar*& pBar)
     pBar = NULL;
 }
 
-void CZKTabWnd::ShowChild(CWnd* pWnd, BOOL bShow)
+template <class TBase>
+void CZKTabStripWnd<TBase>::ShowChild(CWnd* pWnd, BOOL bShow)
 {
     if (pWnd != NULL && pWnd->m_hWnd != NULL)
         pWnd->ShowWindow(bShow ? SW_SHOW : SW_HIDE);
@@ -69,37 +69,45 @@ void CZKTabWnd::ShowChild(CWnd* pWnd, BOOL bShow)
 
 // ---- hooks ----
 
-void CZKTabWnd::OnTabActivated(int nIndex, CZKWindowTab* pTab)
+template <class TBase>
+void CZKTabStripWnd<TBase>::OnTabActivated(int nIndex, CZKWindowTab* pTab)
 {
 }
 
-BOOL CZKTabWnd::CanDeactivateTab(int nIndex, CZKWindowTab* pTab)
-{
-    return TRUE;
-}
-
-BOOL CZKTabWnd::AreTabsShown()
+template <class TBase>
+BOOL CZKTabStripWnd<TBase>::CanDeactivateTab(int nIndex, CZKWindowTab* pTab)
 {
     return TRUE;
 }
 
-void CZKTabWnd::OnTabAdded(CString strName)
+template <class TBase>
+BOOL CZKTabStripWnd<TBase>::AreTabsShown()
+{
+    return TRUE;
+}
+
+template <class TBase>
+void CZKTabStripWnd<TBase>::OnTabAdded(CString strName)
 {
 }
 
-void CZKTabWnd::OnTabInserted(int nIndex, CString strName)
+template <class TBase>
+void CZKTabStripWnd<TBase>::OnTabInserted(int nIndex, CString strName)
 {
 }
 
-void CZKTabWnd::OnTabRenamed(int nIndex, CString strName)
+template <class TBase>
+void CZKTabStripWnd<TBase>::OnTabRenamed(int nIndex, CString strName)
 {
 }
 
-void CZKTabWnd::OnTabDeleted(int nIndex)
+template <class TBase>
+void CZKTabStripWnd<TBase>::OnTabDeleted(int nIndex)
 {
 }
 
-void CZKTabWnd::OnTabMoved(int nIndex, int nDelta)
+template <class TBase>
+void CZKTabStripWnd<TBase>::OnTabMoved(int nIndex, int nDelta)
 {
 }
 
@@ -136,7 +144,8 @@ BOOL CZKTabWnd::PreCreateWindow(CREATESTRUCT& cs)
     return CWnd::PreCreateWindow(cs);
 }
 
-void CZKTabWnd::CreateChildren()
+template <class TBase>
+void CZKTabStripWnd<TBase>::CreateChildren()
 {
     // Children need a parent; a failed creation leaves none.
     if (m_hWnd == NULL)
@@ -182,7 +191,8 @@ void CZKTabWnd::CreateChildren()
         s_hClassCursor = (HCURSOR)::GetClassLongPtr(m_hWnd, GCLP_HCURSOR);
 }
 
-CScrollBar* CZKTabWnd::GetScrollBarCtrl(int nBar) const
+template <class TBase>
+CScrollBar* CZKTabStripWnd<TBase>::GetScrollBarCtrl(int nBar) const
 {
     if (nBar == SB_HORZ)
         return m_pHScroll;
@@ -193,26 +203,30 @@ CScrollBar* CZKTabWnd::GetScrollBarCtrl(int nBar) const
 
 // ---- tab list ----
 
-CZKWindowTab* CZKTabWnd::GetTab(int nIndex) const
+template <class TBase>
+CZKWindowTab* CZKTabStripWnd<TBase>::GetTab(int nIndex) const
 {
     return NamesTab(nIndex) ? static_cast<CZKWindowTab*>(m_tabs.GetAt(nIndex)) : NULL;
 }
 
-void CZKTabWnd::RemoveAllTabs()
+template <class TBase>
+void CZKTabStripWnd<TBase>::RemoveAllTabs()
 {
     for (int i = 0; i < m_tabs.GetSize(); ++i)
         delete m_tabs.GetAt(i);
     m_tabs.RemoveAll();
 }
 
-void CZKTabWnd::AddTab(CString strName)
+template <class TBase>
+void CZKTabStripWnd<TBase>::AddTab(CString strName)
 {
     m_tabs.Add(new CZKWindowTab(strName));
     OnTabAdded(strName);
     RecalcTabLayout();
 }
 
-void CZKTabWnd::InsertTab(int nIndex, CString strName)
+template <class TBase>
+void CZKTabStripWnd<TBase>::InsertTab(int nIndex, CString strName)
 {
     // Beyond either end would leave holes in the array.
     nIndex = std::max(0, std::min(nIndex, m_tabs.GetSize()));
@@ -221,8 +235,11 @@ void CZKTabWnd::InsertTab(int nIndex, CString strName)
     RecalcTabLayout();
 }
 
-void CZKTabWnd::DeleteTab(int nIndex)
+template <class TBase>
+void CZKTabStripWnd<TBase>::DeleteTab(int nIndex)
 {
+    if (ChildrenMissing())
+        return;
     if (NamesTab(nIndex))
     {
         delete m_tabs.GetAt(nIndex);
@@ -232,16 +249,22 @@ void CZKTabWnd::DeleteTab(int nIndex)
     OnTabDeleted(nIndex);
 }
 
-void CZKTabWnd::MoveTab(int nIndex, int nDelta)
+template <class TBase>
+void CZKTabStripWnd<TBase>::MoveTab(int nIndex, int nDelta)
 {
+    if (ChildrenMissing())
+        return;
     if (!ZKTabStrip::MoveElement(m_tabs, nIndex, nDelta))
         return;
     RecalcTabLayout();
     OnTabMoved(nIndex, nDelta);
 }
 
-void CZKTabWnd::RenameTab(int nIndex, CString strName)
+template <class TBase>
+void CZKTabStripWnd<TBase>::RenameTab(int nIndex, CString strName)
 {
+    if (ChildrenMissing())
+        return;
     CZKWindowTab* pTab = GetTab(nIndex);
     if (pTab == NULL)
         return;
@@ -250,7 +273,8 @@ void CZKTabWnd::RenameTab(int nIndex, CString strName)
     OnTabRenamed(nIndex, strName);
 }
 
-BOOL CZKTabWnd::ActiveTabCanDeactivate()
+template <class TBase>
+BOOL CZKTabStripWnd<TBase>::ActiveTabCanDeactivate()
 {
     CZKWindowTab* pActive = GetActiveTabObject();
     if (pActive == NULL)
@@ -258,7 +282,8 @@ BOOL CZKTabWnd::ActiveTabCanDeactivate()
     return pActive->CanDeactivate() && CanDeactivateTab(m_nActiveTab, pActive);
 }
 
-BOOL CZKTabWnd::SetActiveTab(int nIndex)
+template <class TBase>
+BOOL CZKTabStripWnd<TBase>::SetActiveTab(int nIndex)
 {
     if (m_pTabScroller == NULL)
         return FALSE;
@@ -281,7 +306,8 @@ BOOL CZKTabWnd::SetActiveTab(int nIndex)
 
 // ---- archive ----
 
-void CZKTabWnd::Serialize(CArchive& ar)
+template <class TBase>
+void CZKTabStripWnd<TBase>::Serialize(CArchive& ar)
 {
     if (ar.IsStoring())
     {
@@ -306,3 +332,6 @@ void CZKTabWnd::Serialize(CArchive& ar)
     m_bHScrollShown = wHScroll;
     m_nActiveTab = wActive;
 }
+
+template class CZKTabStripWnd<CWnd>;
+template class CZKTabStripWnd<CView>;

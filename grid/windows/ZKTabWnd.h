@@ -4,6 +4,7 @@
 #include "grid/res/TabsRes.h"
 #include "grid/windows/ZKWindowTab.h"
 
+#include <type_traits>
 #include <vector>
 
 // The strip's geometry as values, so it can be worked out without a window.
@@ -67,25 +68,24 @@ UINT DisabledArrows(int nPos, int nTotalTabWidth, int nStripWidth);
 int HitTest(const std::vector<CRect>& rects, CPoint origin, CPoint point);
 }
 
-// A child window with a strip of sheet tabs along its bottom edge: tab
-// scroller, tabs, splitter and horizontal bar, with a vertical bar at the
-// right and a size box in the corner, all its own child controls. The rest
-// of the client area belongs to a derived class. Every change of the tab
-// list calls a hook, so a derived class can mirror the tabs elsewhere.
-class CZKTabWnd : public CWnd
+// A window with a strip of sheet tabs along its bottom edge: tab scroller,
+// tabs, splitter and horizontal bar, with a vertical bar at the right and a
+// size box in the corner, all its own child controls. The rest of the client
+// area belongs to a derived class. Every change of the tab list calls a hook,
+// so a derived class can mirror the tabs elsewhere. TBase is the framework
+// window it is: CWnd for the child window CZKTabWnd, CView for the view
+// CZKTabView, which draws the strip in OnDraw and makes its children at its
+// initial update.
+template <class TBase>
+class CZKTabStripWnd : public TBase
 {
-    DECLARE_SERIAL(CZKTabWnd)
 public:
-    CZKTabWnd();
-    ~CZKTabWnd() override;
+    CZKTabStripWnd();
+    ~CZKTabStripWnd() override;
 
-    using CWnd::Create;
-
-    // Hooks and tab operations, in this order.
+    // Hooks and tab operations.
     virtual void OnTabActivated(int nIndex, CZKWindowTab* pTab);
     virtual BOOL CanDeactivateTab(int nIndex, CZKWindowTab* pTab);
-    // Takes the place and id of a placeholder child of pParentWnd when there is one.
-    virtual BOOL Create(CWnd* pParentWnd, UINT nID, const RECT& rect);
     virtual void AddTab(CString strName);
     virtual void InsertTab(int nIndex, CString strName);
     virtual void RenameTab(int nIndex, CString strName);
@@ -97,7 +97,6 @@ public:
     virtual void OnTabMoved(int nIndex, int nDelta);
     virtual void DrawTabs(CDC* pDC);
 
-    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     // The own bars, so that scrolling code finds them.
     CScrollBar* GetScrollBarCtrl(int nBar) const override;
     // Tabs, then WORD version 0 and the vertical-shown, horizontal-shown and
@@ -133,7 +132,26 @@ public:
     void RecalcTabLayout();
     int HitTestTab(int x, int y);
 
+    // The base's names, found in the member definitions.
+    using TBase::m_hWnd;
+    using TBase::GetClientRect;
+    using TBase::InvalidateRect;
+    using TBase::ScreenToClient;
+    using TBase::ClientToScreen;
+    using TBase::SetCapture;
+    using TBase::GetCapture;
+    using TBase::RedrawWindow;
+    using TBase::FromHandlePermanent;
+    using TBase::DestroyWindow;
+    using TBase::Default;
+
 protected:
+    // The view makes its children at its initial update: before that, the
+    // operations that lay the tabs out change nothing.
+    static constexpr bool IS_VIEW = std::is_base_of<CView, TBase>::value;
+    BOOL ChildrenMissing() const { return IS_VIEW && m_pTabScroller == NULL; }
+
+
     static int ThumbWidth() { return ::GetSystemMetrics(SM_CXHTHUMB); }
     // The strip's height.
     static int StripHeight() { return ::GetSystemMetrics(SM_CYVTHUMB); }
@@ -152,9 +170,7 @@ protected:
     static void ShowChild(CWnd* pWnd, BOOL bShow);
     static void DestroyChild(CScrollBar*& pBar);
 
-    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnDestroy();
-    afx_msg void OnPaint();
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
@@ -190,9 +206,66 @@ protected:
     CObArray m_tabs;                // owned CZKWindowTab objects, in display order
     int m_nActiveTab;
 
+public:
+    // The class cursor the first window of the kind had; the splitter takes
+    // it away while the pointer is over it.
+    static inline HCURSOR s_hClassCursor = NULL;
+
+protected:
+    DECLARE_MESSAGE_MAP()
+};
+
+// BEGIN_MESSAGE_MAP for a class template, written out.
+template <class TBase>
+const AFX_MSGMAP* CZKTabStripWnd<TBase>::GetMessageMap() const
+{
+    return GetThisMessageMap();
+}
+
+template <class TBase>
+const AFX_MSGMAP* PASCAL CZKTabStripWnd<TBase>::GetThisMessageMap()
+{
+    typedef CZKTabStripWnd<TBase> ThisClass;
+    static const AFX_MSGMAP_ENTRY _messageEntries[] = {
+        ON_WM_DESTROY()
+        ON_WM_SIZE()
+        ON_WM_LBUTTONDOWN()
+        ON_WM_LBUTTONUP()
+        ON_WM_RBUTTONUP()
+        ON_WM_MOUSEMOVE()
+        ON_MESSAGE(WM_MOUSELEAVE, OnMouseLeave)
+        ON_WM_CAPTURECHANGED()
+        ON_WM_HSCROLL()
+        ON_COMMAND(ID_ZK_TAB_INSERT, OnInsertTab)
+        ON_COMMAND(ID_ZK_TAB_DELETE, OnDeleteTab)
+        ON_COMMAND(ID_ZK_TAB_RENAME, OnRenameTab)
+        ON_COMMAND(ID_ZK_TAB_ARRANGE, OnArrangeTabs)
+        { 0, 0, 0, 0, NULL, NULL }
+    };
+    static const AFX_MSGMAP messageMap = { &TBase::GetThisMessageMap, &_messageEntries[0] };
+    return &messageMap;
+}
+
+// The strip as a child window, placed over a placeholder control of its
+// parent and created with the window name "ZKTabWnd".
+class CZKTabWnd : public CZKTabStripWnd<CWnd>
+{
+    DECLARE_SERIAL(CZKTabWnd)
+public:
+    CZKTabWnd();
+    ~CZKTabWnd() override;
+
+    using CWnd::Create;
+    // Takes the place and id of a placeholder child of pParentWnd when there is one.
+    virtual BOOL Create(CWnd* pParentWnd, UINT nID, const RECT& rect);
+
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+
+protected:
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnPaint();
+
     static CString s_strClassName;
-    // The class cursor the first window had; the splitter takes it away while the pointer is over it.
-    static HCURSOR s_hClassCursor;
 
     DECLARE_MESSAGE_MAP()
 };

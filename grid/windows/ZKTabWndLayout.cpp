@@ -4,15 +4,19 @@
 
 // Where the bars, the strip and the tabs go, and how the strip is drawn.
 
-int CZKTabWnd::GetTabScrollPos() const
+template <class TBase>
+int CZKTabStripWnd<TBase>::GetTabScrollPos() const
 {
     if (m_pTabScroller == NULL || m_pTabScroller->m_hWnd == NULL)
         return 0;
     return m_pTabScroller->GetScrollPos();
 }
 
-void CZKTabWnd::RecalcTabLayout()
+template <class TBase>
+void CZKTabStripWnd<TBase>::RecalcTabLayout()
 {
+    if (ChildrenMissing())
+        return;
     std::vector<int> widths;
     {
         // The device context as it comes: its default font measures the names.
@@ -33,7 +37,8 @@ void CZKTabWnd::RecalcTabLayout()
     UpdateTabScroller();
 }
 
-void CZKTabWnd::UpdateTabScroller()
+template <class TBase>
+void CZKTabStripWnd<TBase>::UpdateTabScroller()
 {
     if (m_pTabScroller == NULL || m_pTabScroller->m_hWnd == NULL)
         return;
@@ -57,7 +62,8 @@ void CZKTabWnd::UpdateTabScroller()
     m_pTabScroller->EnableScrollBar(ZKTabStrip::DisabledArrows(nPos, m_nTotalTabWidth, nStripWidth));
 }
 
-void CZKTabWnd::GetClientArea(RECT* pRect)
+template <class TBase>
+void CZKTabStripWnd<TBase>::GetClientArea(RECT* pRect)
 {
     GetClientRect(pRect);
     if (m_bVScrollShown)
@@ -66,14 +72,16 @@ void CZKTabWnd::GetClientArea(RECT* pRect)
         pRect->bottom -= StripHeight() + 1;
 }
 
-void CZKTabWnd::InvalidateClientArea(BOOL bErase)
+template <class TBase>
+void CZKTabStripWnd<TBase>::InvalidateClientArea(BOOL bErase)
 {
     CRect area;
     GetClientArea(&area);
     InvalidateRect(&area, bErase);
 }
 
-void CZKTabWnd::GetTabStripRect(RECT* pRect)
+template <class TBase>
+void CZKTabStripWnd<TBase>::GetTabStripRect(RECT* pRect)
 {
     CRect client;
     GetClientRect(&client);
@@ -89,7 +97,8 @@ void CZKTabWnd::GetTabStripRect(RECT* pRect)
               client.right - (m_bSizeBoxShown ? ThumbWidth() : 0), client.bottom);
 }
 
-void CZKTabWnd::GetSplitterRect(RECT* pRect)
+template <class TBase>
+void CZKTabStripWnd<TBase>::GetSplitterRect(RECT* pRect)
 {
     if (!m_bHScrollShown || !AreTabsShown())
     {
@@ -100,7 +109,8 @@ void CZKTabWnd::GetSplitterRect(RECT* pRect)
     pRect->left = pRect->right - ZKTabStrip::SPLITTER_WIDTH;
 }
 
-void CZKTabWnd::LayoutTabStrip(BOOL bRedraw)
+template <class TBase>
+void CZKTabStripWnd<TBase>::LayoutTabStrip(BOOL bRedraw)
 {
     const int cx = ThumbWidth();
     const int cy = StripHeight();
@@ -144,7 +154,8 @@ void CZKTabWnd::LayoutTabStrip(BOOL bRedraw)
     UpdateTabScroller();
 }
 
-void CZKTabWnd::PositionVScroll(BOOL bRedraw)
+template <class TBase>
+void CZKTabStripWnd<TBase>::PositionVScroll(BOOL bRedraw)
 {
     if (!m_bVScrollShown || m_pVScroll == NULL || m_pVScroll->m_hWnd == NULL)
         return;
@@ -156,7 +167,8 @@ void CZKTabWnd::PositionVScroll(BOOL bRedraw)
     m_pVScroll->MoveWindow(client.right - cx - 1, client.top, cx + 1, std::max((int)(area.bottom - client.top), 0), bRedraw);
 }
 
-void CZKTabWnd::PositionSizeBox(BOOL bRedraw)
+template <class TBase>
+void CZKTabStripWnd<TBase>::PositionSizeBox(BOOL bRedraw)
 {
     if (!m_bSizeBoxShown || m_pSizeBox == NULL || m_pSizeBox->m_hWnd == NULL)
         return;
@@ -167,9 +179,10 @@ void CZKTabWnd::PositionSizeBox(BOOL bRedraw)
     m_pSizeBox->MoveWindow(client.right - cx, client.bottom - cy, cx, cy, bRedraw);
 }
 
-void CZKTabWnd::ShowScrollBar(UINT nBar, BOOL bShow)
+template <class TBase>
+void CZKTabStripWnd<TBase>::ShowScrollBar(UINT nBar, BOOL bShow)
 {
-    CWnd::ShowScrollBar(SB_BOTH, FALSE);
+    TBase::ShowScrollBar(SB_BOTH, FALSE);
     if (nBar == SB_HORZ || nBar == SB_BOTH)
         m_bHScrollShown = bShow ? 1 : 0;
     if (nBar == SB_VERT || nBar == SB_BOTH)
@@ -189,7 +202,8 @@ void CZKTabWnd::ShowScrollBar(UINT nBar, BOOL bShow)
     InvalidateRect(&strip, FALSE);
 }
 
-void CZKTabWnd::EnableScrollBarCtrl(int nBar, UINT nArrowFlags)
+template <class TBase>
+void CZKTabStripWnd<TBase>::EnableScrollBarCtrl(int nBar, UINT nArrowFlags)
 {
     if (nBar == SB_HORZ || nBar == SB_BOTH)
         if (m_pHScroll != NULL && m_pHScroll->m_hWnd != NULL)
@@ -199,7 +213,8 @@ void CZKTabWnd::EnableScrollBarCtrl(int nBar, UINT nArrowFlags)
             m_pVScroll->EnableScrollBar(nArrowFlags);
 }
 
-void CZKTabWnd::LayoutScrollBars()
+template <class TBase>
+void CZKTabStripWnd<TBase>::LayoutScrollBars()
 {
     LayoutTabStrip(TRUE);
     PositionVScroll(TRUE);
@@ -218,7 +233,8 @@ void CZKTabWnd::LayoutScrollBars()
     RedrawWindow(NULL, NULL, RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE);
 }
 
-int CZKTabWnd::HitTestTab(int x, int y)
+template <class TBase>
+int CZKTabStripWnd<TBase>::HitTestTab(int x, int y)
 {
     CRect strip;
     GetTabStripRect(&strip);
@@ -230,7 +246,8 @@ int CZKTabWnd::HitTestTab(int x, int y)
 
 // ---- drawing ----
 
-void CZKTabWnd::DrawTabs(CDC* pDC)
+template <class TBase>
+void CZKTabStripWnd<TBase>::DrawTabs(CDC* pDC)
 {
     CRect strip;
     GetTabStripRect(&strip);
@@ -260,7 +277,7 @@ void CZKTabWnd::DrawTabs(CDC* pDC)
         if (i != m_nActiveTab)
             GetTab(i)->Draw(&memDC);
     memDC.MoveTo(0, 0);
-    memDC.LineTo(std::max(m_nTabAreaWidth, m_nTotalTabWidth), 0);
+    memDC.LineTo(IS_VIEW ? m_nTotalTabWidth : std::max(m_nTabAreaWidth, m_nTotalTabWidth), 0);
     if (CZKWindowTab* pActive = GetActiveTabObject())
     {
         // Last, so that it lies on top of its neighbours.
@@ -269,7 +286,7 @@ void CZKTabWnd::DrawTabs(CDC* pDC)
     }
     memDC.SelectObject(hOldFont);
 
-    const int nCopy = std::min(strip.Width(), m_nTotalTabWidth - nPos);
+    const int nCopy = IS_VIEW ? m_nTotalTabWidth - nPos : std::min(strip.Width(), m_nTotalTabWidth - nPos);
     if (nCopy > 0)
         pDC->BitBlt(strip.left, strip.top, nCopy, nHeight, &memDC, nPos, 0, SRCCOPY);
     if (m_bHScrollShown)
@@ -282,7 +299,8 @@ void CZKTabWnd::DrawTabs(CDC* pDC)
     pDC->SelectObject(hOldPen);
 }
 
-void CZKTabWnd::DrawSplitter(CDC* pDC, const CRect& strip)
+template <class TBase>
+void CZKTabStripWnd<TBase>::DrawSplitter(CDC* pDC, const CRect& strip)
 {
     const int R = strip.right;
     const int T = strip.top;
@@ -316,3 +334,6 @@ void CZKTabWnd::DrawSplitter(CDC* pDC, const CRect& strip)
         pDC->SelectObject(hOld);
     }
 }
+
+template class CZKTabStripWnd<CWnd>;
+template class CZKTabStripWnd<CView>;

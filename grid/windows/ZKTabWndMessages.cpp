@@ -23,12 +23,13 @@ int CZKTabWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
     return (int)Default();
 }
 
-void CZKTabWnd::OnDestroy()
+template <class TBase>
+void CZKTabStripWnd<TBase>::OnDestroy()
 {
     // The class cursor is shared: a window going away over its splitter gives it back.
     if (s_hClassCursor != NULL && ::GetClassLongPtr(m_hWnd, GCLP_HCURSOR) == 0)
         SetClassCursor(s_hClassCursor);
-    Default();
+    TBase::OnDestroy();
 }
 
 void CZKTabWnd::OnPaint()
@@ -37,7 +38,8 @@ void CZKTabWnd::OnPaint()
     DrawTabs(&dc);
 }
 
-void CZKTabWnd::OnSize(UINT nType, int cx, int cy)
+template <class TBase>
+void CZKTabStripWnd<TBase>::OnSize(UINT nType, int cx, int cy)
 {
     Default();
     if (m_pTabScroller == NULL)
@@ -51,12 +53,14 @@ void CZKTabWnd::OnSize(UINT nType, int cx, int cy)
     InvalidateRect(&strip, FALSE);
 }
 
-void CZKTabWnd::SetClassCursor(HCURSOR hCursor)
+template <class TBase>
+void CZKTabStripWnd<TBase>::SetClassCursor(HCURSOR hCursor)
 {
     ::SetClassLongPtr(m_hWnd, GCLP_HCURSOR, (LONG_PTR)hCursor);
 }
 
-void CZKTabWnd::OnLButtonDown(UINT nFlags, CPoint point)
+template <class TBase>
+void CZKTabStripWnd<TBase>::OnLButtonDown(UINT nFlags, CPoint point)
 {
     CRect splitter;
     GetSplitterRect(&splitter);
@@ -74,7 +78,8 @@ void CZKTabWnd::OnLButtonDown(UINT nFlags, CPoint point)
     Default();
 }
 
-void CZKTabWnd::OnLButtonUp(UINT nFlags, CPoint point)
+template <class TBase>
+void CZKTabStripWnd<TBase>::OnLButtonUp(UINT nFlags, CPoint point)
 {
     const BOOL bWasTracking = m_bTracking;
     m_bTracking = 0;
@@ -83,14 +88,16 @@ void CZKTabWnd::OnLButtonUp(UINT nFlags, CPoint point)
     Default();
 }
 
-void CZKTabWnd::OnCaptureChanged(CWnd* pWnd)
+template <class TBase>
+void CZKTabStripWnd<TBase>::OnCaptureChanged(CWnd* pWnd)
 {
     // Capture taken away mid-drag: the drag is over.
     m_bTracking = 0;
     Default();
 }
 
-void CZKTabWnd::TrackSplitter(int x)
+template <class TBase>
+void CZKTabStripWnd<TBase>::TrackSplitter(int x)
 {
     CRect area;
     GetClientArea(&area);
@@ -105,7 +112,8 @@ void CZKTabWnd::TrackSplitter(int x)
     InvalidateRect(&strip, FALSE);
 }
 
-void CZKTabWnd::OnMouseMove(UINT nFlags, CPoint point)
+template <class TBase>
+void CZKTabStripWnd<TBase>::OnMouseMove(UINT nFlags, CPoint point)
 {
     if (m_bTracking)
         TrackSplitter(point.x);
@@ -132,14 +140,16 @@ void CZKTabWnd::OnMouseMove(UINT nFlags, CPoint point)
     Default();
 }
 
-LRESULT CZKTabWnd::OnMouseLeave(WPARAM wParam, LPARAM lParam)
+template <class TBase>
+LRESULT CZKTabStripWnd<TBase>::OnMouseLeave(WPARAM wParam, LPARAM lParam)
 {
     if (!m_bTracking && s_hClassCursor != NULL)
         SetClassCursor(s_hClassCursor);
     return Default();
 }
 
-void CZKTabWnd::OnRButtonUp(UINT nFlags, CPoint point)
+template <class TBase>
+void CZKTabStripWnd<TBase>::OnRButtonUp(UINT nFlags, CPoint point)
 {
     CRect strip;
     GetTabStripRect(&strip);
@@ -163,7 +173,8 @@ void CZKTabWnd::OnRButtonUp(UINT nFlags, CPoint point)
     menu.DestroyMenu();
 }
 
-void CZKTabWnd::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
+template <class TBase>
+void CZKTabStripWnd<TBase>::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
 {
     if (pScrollBar == NULL || pScrollBar != m_pTabScroller)
     {
@@ -201,7 +212,8 @@ void CZKTabWnd::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
 
 // ---- commands ----
 
-void CZKTabWnd::OnInsertTab()
+template <class TBase>
+void CZKTabStripWnd<TBase>::OnInsertTab()
 {
     // The new tab goes in front of the active one; with none, first.
     const BOOL bHadActive = NamesTab(m_nActiveTab);
@@ -218,7 +230,8 @@ void CZKTabWnd::OnInsertTab()
     RecalcTabLayout();
 }
 
-void CZKTabWnd::OnDeleteTab()
+template <class TBase>
+void CZKTabStripWnd<TBase>::OnDeleteTab()
 {
     if (!NamesTab(m_nActiveTab))
         return;
@@ -226,9 +239,13 @@ void CZKTabWnd::OnDeleteTab()
     if (m_nActiveTab >= m_tabs.GetSize())
         m_nActiveTab = m_tabs.GetSize() - 1;
     RecalcTabLayout();
+    // A view shows the tab that takes the deleted one's place.
+    if (IS_VIEW)
+        SetActiveTab(m_nActiveTab);
 }
 
-void CZKTabWnd::OnRenameTab()
+template <class TBase>
+void CZKTabStripWnd<TBase>::OnRenameTab()
 {
     CZKWindowTab* pActive = GetActiveTabObject();
     if (pActive == NULL)
@@ -239,7 +256,8 @@ void CZKTabWnd::OnRenameTab()
         RenameTab(m_nActiveTab, dlg.m_strName);
 }
 
-void CZKTabWnd::OnArrangeTabs()
+template <class TBase>
+void CZKTabStripWnd<TBase>::OnArrangeTabs()
 {
     CZKArrangeTabsDlg dlg(this);
     dlg.m_tabs.Copy(m_tabs);
@@ -257,3 +275,6 @@ void CZKTabWnd::OnArrangeTabs()
     }
     SetActiveTab(dlg.m_nSelection);
 }
+
+template class CZKTabStripWnd<CWnd>;
+template class CZKTabStripWnd<CView>;
