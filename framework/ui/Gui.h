@@ -17,6 +17,7 @@
 #include "framework/ui/DataExchange.h"
 #include "framework/ui/Dialog.h"
 #include "framework/ui/FileDialog.h"
+#include "framework/ui/ColorDialog.h"
 #include "framework/ui/PrintInfo.h"
 #include "framework/ui/ControlBar.h"
 #include "framework/ui/ToolBar.h"

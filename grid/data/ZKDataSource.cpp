@@ -25,7 +25,7 @@ void CZKDataSource::GetNextValidStrings(POSITION&, CString&, CObject*&) {}
 void CZKDataSource::DataHook() {}
 CZKDatabaseRequest* CZKDataSource::GetDatabaseRequest(int) { return NULL; }
 void CZKDataSource::SetDatabaseRequest(const CZKDatabaseRequest*, int) {}
-void CZKDataSource::ReservedDataOp(DWORD) {}
+void CZKDataSource::ReservedDataOp(DWORD_PTR) {}
 void CZKDataSource::EditQuery(CString*) {}
 void CZKDataSource::ExecuteRequest(CZKDatabaseRequest*) {}
 void CZKDataSource::UpdateRequest(CZKDatabaseRequest*) {}

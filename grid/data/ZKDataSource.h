@@ -40,7 +40,8 @@ public:
     virtual CZKDatabaseRequest* GetDatabaseRequest(int sheet);
     // The request is copied; the caller keeps its own.
     virtual void SetDatabaseRequest(const CZKDatabaseRequest* request, int sheet);
-    virtual void ReservedDataOp(DWORD reserved);
+    // Pointer-sized: a caller may hand an object through it.
+    virtual void ReservedDataOp(DWORD_PTR reserved);
     virtual void EditQuery(CString* query);
     virtual void ExecuteRequest(CZKDatabaseRequest* request);
     virtual void UpdateRequest(CZKDatabaseRequest* request);

@@ -8,3 +8,5 @@
 #include "grid/res/HierarchyRes.h"
 #include "grid/res/DialogsRes.h"
 #include "grid/res/NumCellsRes.h"
+#include "grid/res/FormatDialogsRes.h"
+#include "grid/res/ValidStringsRes.h"

@@ -14,6 +14,8 @@ void CZKTabView::OnInitialUpdate()
 {
     CView::OnInitialUpdate();
     CreateChildren();
+    // Tabs added before the children existed were never laid out.
+    RecalcTabLayout();
 }
 
 void CZKTabView::OnDraw(CDC* pDC)

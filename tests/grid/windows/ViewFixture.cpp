@@ -1,0 +1,3 @@
+#include "tests/grid/windows/ViewFixture.h"
+
+IMPLEMENT_DYNCREATE(CViewTestDoc, CDocument)
