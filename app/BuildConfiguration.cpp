@@ -46,6 +46,11 @@ CBuildConfiguration::CBuildConfiguration()
 {
 }
 
+CString CBuildConfiguration::ReadProfileText(LPCTSTR lpszSection, LPCTSTR lpszKey, LPCTSTR lpszFile)
+{
+    return ReadProfileString(lpszSection, lpszKey, lpszFile);
+}
+
 BOOL CBuildConfiguration::IsWindows95Version(LPCTSTR lpszVersion)
 {
     return lstrcmp(lpszVersion, _T("Windows 95")) == 0;

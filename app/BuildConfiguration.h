@@ -18,6 +18,10 @@ public:
     // an empty one changes nothing.
     void SetInstallDirectory(const CString& strInstallDir);
 
+    // A key of an initialization file; empty when it is missing or longer
+    // than the 254 characters kept (a cut path names another place).
+    static CString ReadProfileText(LPCTSTR lpszSection, LPCTSTR lpszKey, LPCTSTR lpszFile);
+
     // TRUE for exactly "Windows 95", the registry's Version text.
     static BOOL IsWindows95Version(LPCTSTR lpszVersion);
 

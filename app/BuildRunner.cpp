@@ -33,6 +33,12 @@ BOOL CBuildRunner::Idle(LONG lCount)
     return pApp != NULL && pApp->OnIdle(lCount);
 }
 
+void CBuildRunner::Cancel()
+{
+    if (m_pDialog != NULL)
+        m_pDialog->m_bCancelled = TRUE;
+}
+
 void CBuildRunner::ReportRefused()
 {
     CString strText = "These projects were not built: their texts hold characters the command "

@@ -39,6 +39,8 @@ public:
     void Run(CBuildProjectList& list, BOOL bAll);
 
     BOOL IsRunning() const { return m_pDialog != NULL; }
+    // As the dialog's Cancel: the child ends at the next tick, no row follows.
+    void Cancel();
     // Rows refused because their texts could change the command.
     const CStringArray& GetRefusedRows() const { return m_refused; }
     // The run met the quit message (posted again after the run).

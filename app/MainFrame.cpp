@@ -1,11 +1,13 @@
 #include "app/MainFrame.h"
 
+#include "app/TarnellView.h"
 #include "app/res/Resource.h"
 
 IMPLEMENT_DYNCREATE(CMainFrame, CFrameWnd)
 
 BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
     ON_WM_CREATE()
+    ON_WM_CLOSE()
 END_MESSAGE_MAP()
 
 namespace
@@ -49,4 +51,15 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     EnableDocking(CBRS_ALIGN_ANY);
     DockControlBar(&m_wndToolBar);
     return 0;
+}
+
+void CMainFrame::OnClose()
+{
+    CTarnellView* pView = dynamic_cast<CTarnellView*>(GetActiveView());
+    if (pView != NULL && pView->IsBuilding())
+    {
+        pView->CancelBuildAndClose();
+        return;
+    }
+    CFrameWnd::OnClose();
 }

@@ -16,6 +16,8 @@ public:
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    // A build under way is cancelled first; the window closes once it ended.
+    afx_msg void OnClose();
 
     CStatusBar m_wndStatusBar;
     CToolBar m_wndToolBar;

@@ -1,6 +1,7 @@
 #include "app/TarnellApp.h"
 
 #include "app/AboutDlg.h"
+#include "app/BuildConfiguration.h"
 #include "app/MainFrame.h"
 #include "app/MessageBoxLog.h"
 #include "app/TarnellDoc.h"
@@ -20,12 +21,12 @@ CTarnellApp::CTarnellApp()
 
 CString CTarnellApp::GetStartupDocumentPath()
 {
-    TCHAR szInstallDir[255];
-    TCHAR szDocument[255];
-    GetPrivateProfileString(_T("General Info"), _T("InstallDirectory"), _T(""), szInstallDir, 255,
-                            _T("zelkor3.ini"));
-    GetPrivateProfileString(_T("General Info"), _T("Tarnell"), _T(""), szDocument, 255, _T("zelkor3.ini"));
-    return CString(szInstallDir) + _T("profile\\") + szDocument;
+    // A value too long to keep whole counts as missing: a cut one could
+    // name another document.
+    CString strInstallDir =
+        CBuildConfiguration::ReadProfileText(_T("General Info"), _T("InstallDirectory"), _T("zelkor3.ini"));
+    CString strDocument = CBuildConfiguration::ReadProfileText(_T("General Info"), _T("Tarnell"), _T("zelkor3.ini"));
+    return strInstallDir + _T("profile\\") + strDocument;
 }
 
 BOOL CTarnellApp::InitInstance()

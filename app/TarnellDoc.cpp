@@ -24,8 +24,11 @@ void CTarnellDoc::ReplaceProjectMap(CZKHierarchyMap* pMap)
 {
     if (pMap == m_pProjectMap)
         return;
-    delete m_pProjectMap;
+    CZKHierarchyMap* pOld = m_pProjectMap;
+    if (pOld != NULL)
+        UpdateAllViews(NULL, hintReleaseMap, NULL);
     m_pProjectMap = pMap;
+    delete pOld;
 }
 
 BOOL CTarnellDoc::OnNewDocument()

@@ -15,6 +15,10 @@ protected:
 public:
     ~CTarnellDoc() override;
 
+    // The hint the views get just before the map is replaced and deleted:
+    // nothing may point into it afterwards.
+    enum { hintReleaseMap = 0x4D41 };
+
     // The map is the document's; NULL only before the first New or Open.
     CZKHierarchyMap* GetProjectMap() const { return m_pProjectMap; }
 

@@ -1,14 +1,16 @@
 #pragma once
 
 #include "framework/ui/Gui.h"
-#include "app/BuildConfiguration.h"
+#include "app/BuildGrid.h"
 #include "app/res/Resource.h"
 
 class CTarnellDoc;
+class CBuildRunner;
 
 // The project view: a form on dialog 101 with the project grid's place, the
 // "Build All" and "Build" buttons and the "Path Relative to:" field. Every
-// initial update collects the build configuration again.
+// initial update collects the build configuration again and shows the
+// document's project map in the grid; the view hosts the build runner.
 class CTarnellView : public CFormView
 {
 protected:
@@ -24,6 +26,19 @@ public:
 
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     void OnInitialUpdate() override;
+    // The document's hint that its map is about to go: the grid lets go first.
+    void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
+    // While a build runs, the commands that could replace or free what it
+    // uses (or start another build) are disabled and refused.
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+    static BOOL IsRefusedWhileBuilding(UINT nID);
+
+    // bAll: every project, else the ticked ones.
+    void BuildProjects(BOOL bAll);
+    BOOL IsBuilding() const { return m_pRunner != NULL; }
+    // Closing the window during a build: the build is cancelled and the
+    // window closed once it has ended.
+    void CancelBuildAndClose();
 
     // Positions of the controls for a client area of the given size, in
     // pixels: the buttons 30 pixels above the bottom, centred with one
@@ -47,15 +62,29 @@ public:
     CButton m_btnBuild;
     CButton m_btnBuildAll;
     CString m_strRelativeTo;    // the base directory of all project paths
-    CBuildConfiguration m_config;
+    CBuildGrid m_grid;
     BOOL m_bCancelBuild;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     void LayoutControls();
 
+    // The runner of one build, on the grid's configuration.
+    CBuildRunner* CreateRunner();
+
     afx_msg void OnTimer(UINT_PTR nIDEvent);
     afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnBuildAll();
+    afx_msg void OnBuildPartial();
+    afx_msg void OnBuild();
+    afx_msg void OnIndent();
+    afx_msg void OnUpdateIndent(CCmdUI* pCmdUI);
+    afx_msg void OnOutdent();
+    afx_msg void OnUpdateOutdent(CCmdUI* pCmdUI);
+    afx_msg LRESULT OnCancelBuild(WPARAM wParam, LPARAM lParam);
+
+    CBuildRunner* m_pRunner;        // while a build runs
+    BOOL m_bCloseAfterBuild;
 
     DECLARE_MESSAGE_MAP()
 };

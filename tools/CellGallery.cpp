@@ -6,9 +6,12 @@
 
 #include "grid/data/CellDataMap.h"
 #include "grid/data/ZKCellSettings.h"
+#include "grid/data/ZKValidStrings.h"
 #include "grid/cells/ZKDropDownGrid.h"
 #include "grid/cells/ZKModBtnCell.h"
 #include "grid/windows/ZKGridCtrl.h"
+
+#include <cstring>
 
 namespace
 {
@@ -40,6 +43,66 @@ const GalleryRow kRows[] = {
     { "CZKModBtnCell", "Change me", "an editor with ACCEPT and DELETE buttons", 4 },
 };
 const int kRowCount = sizeof(kRows) / sizeof(kRows[0]) + 1;
+
+// The list cells offer a few colours and show their controls all the time,
+// so that the gallery shows what they look like while they are edited.
+void ShowListCells(CZKGridCtrl& grid, CCellDataMap& data)
+{
+    CZKValidStrings* pColours = new CZKValidStrings;
+    pColours->m_strName = "Colours";
+    for (const char* colour : { "Red", "Green", "Blue", "Cyan", "Magenta", "Yellow" })
+        pColours->m_displayStrings.Add(colour);
+    data.AddValidStrings(pColours);
+    for (int i = 0; i < kRowCount - 1; ++i)
+    {
+        const CString name = kRows[i].className;
+        if (name != "CZKDropDownListCell" && name != "CZKComboBoxCell")
+            continue;
+        CZKCellSettings* pSettings = new CZKCellSettings;
+        pSettings->m_dwMask = CZKCellSettings::maskValidStrings | CZKCellSettings::maskEditMode;
+        pSettings->m_pValidStrings = pColours;
+        pSettings->m_nEditMode = 4;
+        grid.SetCellSettings(i + 1, 1, &pSettings, -1);
+    }
+}
+
+// The number and date cells with masks that show what they do, and the spin
+// box shown as while the cell is edited.
+void ShowNumberCells(CZKGridCtrl& grid, CCellDataMap& data)
+{
+    struct Sample
+    {
+        const char* className;
+        const char* text;
+        const char* mask;
+        int nEditMode;  // -1: the cell's own
+    };
+    static const Sample samples[] = {
+        { "CZKIntCell", "1234567", "#,##0", -1 },
+        { "CZKFloatCell", "-1234.5", "$#,##0.00", -1 },
+        { "CZKDateTimeCell", "12/19/2026 14:05:07", "m/d/y hh:mm:ss", -1 },
+        { "CZKSpinBtnCell", "5", NULL, 4 },
+    };
+    for (int i = 0; i < kRowCount - 1; ++i)
+        for (const Sample& sample : samples)
+        {
+            if (strcmp(kRows[i].className, sample.className) != 0)
+                continue;
+            data.SetCellText(i + 1, 1, sample.text, 0);
+            CZKCellSettings* pSettings = new CZKCellSettings;
+            if (sample.mask != NULL)
+            {
+                pSettings->m_dwMask |= CZKCellSettings::maskFormat;
+                pSettings->m_strFormat = sample.mask;
+            }
+            if (sample.nEditMode >= 0)
+            {
+                pSettings->m_dwMask |= CZKCellSettings::maskEditMode;
+                pSettings->m_nEditMode = sample.nEditMode;
+            }
+            grid.SetCellSettings(i + 1, 1, &pSettings, -1);
+        }
+}
 
 class CGalleryGrid : public CZKGridCtrl
 {
@@ -127,6 +190,8 @@ private:
                 m_grid.SetCellSettings(r, 1, &pSettings, -1);
             }
         }
+        ShowListCells(m_grid, m_data);
+        ShowNumberCells(m_grid, m_data);
         // The sheet was saved before the grid set its fixed rows and columns.
         if (CZKGridSettings* pSettings = m_grid.GetSheetGridSettings(-1))
             m_grid.SaveGridSettings(pSettings);

@@ -56,6 +56,9 @@ if [ ! -f "$WINEPREFIX/.zk-ready" ]; then
   touch "$WINEPREFIX/.zk-ready"
 fi
 wine build/tools/make_demo.exe 'C:\Zelkor' </dev/null
+# The server of that run must end first: its desktop has no display, and a
+# program started on it under another display could not make its windows.
+wineserver -w
 
 if [ -n "${DISPLAY:-}" ]; then
   # A window manager draws the frames here.

@@ -260,7 +260,11 @@ void CFrameWnd::InitialUpdateFrame(CDocument* pDoc, BOOL bMakeVisible)
     CView* pView = NULL;
     if (GetActiveView() == NULL)
     {
-        pView = dynamic_cast<CView*>(FromHandlePermanent(::GetDlgItem(m_hWnd, AFX_IDW_PANE_FIRST)));
+        CWnd* pPane = FromHandlePermanent(::GetDlgItem(m_hWnd, AFX_IDW_PANE_FIRST));
+        pView = dynamic_cast<CView*>(pPane);
+        // A splitter in the view's place: its first pane carries the same id.
+        if (pView == NULL && pPane != NULL)
+            pView = dynamic_cast<CView*>(pPane->GetDescendantWindow(AFX_IDW_PANE_FIRST, TRUE));
         if (pView != NULL)
             SetActiveView(pView, FALSE);
     }

@@ -1,5 +1,5 @@
 #include "grid/cells/ZKComboBoxCell.h"
-#include "grid/cells/ZKCellEdit.h"
+#include "grid/cells/ZKComboBoxEdit.h"
 #include "grid/cells/ZKCellListBox.h"
 #include "grid/cells/ZKCellListHost.h"
 #include "grid/cells/ZKInPlaceControl.h"
@@ -275,7 +275,7 @@ void CZKComboBoxCell::CreateEditor(CWnd* pParent)
     HFONT hFont = m_pEditFont != NULL ? (HFONT)m_pEditFont->m_hObject : NULL;
     m_pHost->SendMessage(WM_SETFONT, (WPARAM)hFont, FALSE);
 
-    m_pEditor = new CZKCellEdit(this);
+    m_pEditor = new CZKComboBoxEdit(this);
     DWORD dwStyle = WS_CHILD | ES_MULTILINE | ES_AUTOHSCROLL | ES_AUTOVSCROLL | ES_WANTRETURN;
     if (m_nHorzAlign == 1)
         dwStyle |= ES_CENTER;

@@ -67,7 +67,6 @@ CZKCellPopupGrid* CZKDropDownGrid::CreatePopupGrid()
     // Inside the grid before it takes the focus: the editor stays open.
     m_pEngine->RegisterCellPopup(m_hPopup);
     pPopup->SetupPopup(0, 0, 0, 0);
-    // Setup may have cost the popup its focus, and with it the popup.
     return m_pPopup;
 }
 

@@ -41,7 +41,7 @@ void CZKGridView::OnDraw(CDC* pDC)
 
 void CZKGridView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo)
 {
-    PreparePrinterDC(pDC);
+    PreparePrintDC(pDC, pInfo);
 }
 
 void CZKGridView::OnInitialUpdate()
@@ -80,14 +80,17 @@ BOOL CZKGridView::OnPreparePrinting(CPrintInfo* pInfo)
 
 void CZKGridView::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo)
 {
+    BeginPrintJob(pDC, pInfo);
 }
 
 void CZKGridView::OnPrint(CDC* pDC, CPrintInfo* pInfo)
 {
+    PrintJobPage(pDC, pInfo);
 }
 
 void CZKGridView::OnEndPrinting(CDC* pDC, CPrintInfo* pInfo)
 {
+    EndPrintJob();
 }
 
 // ---- engine operations ----

@@ -19,6 +19,7 @@ CZKGridViewCore::CZKGridViewCore(CWnd* pWnd)
 
 CZKGridViewCore::~CZKGridViewCore()
 {
+    EndPrintJob();
 }
 
 CView* CZKGridViewCore::View() const
@@ -142,9 +143,4 @@ void CZKGridViewCore::RouteUpdatePaste(CCmdUI* pCmdUI)
     if (!::CloseClipboard() && bReport)
         AfxMessageBox(IDS_ZK_CLIPBOARD_CLOSE);
     pCmdUI->Enable(bText);
-}
-
-BOOL CZKGridViewCore::PreparePrinting(CPrintInfo* pInfo)
-{
-    return View()->DoPreparePrinting(pInfo);
 }

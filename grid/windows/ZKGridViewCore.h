@@ -82,6 +82,15 @@ protected:
 
     // ---- Printing ----
     BOOL PreparePrinting(CPrintInfo* pInfo);
+    // A new report, a copy of this grid scaled to the printer.
+    void BeginPrintJob(CDC* pDC, CPrintInfo* pInfo);
+    // The view's OnPrepareDC: the engine's mapping mode and grid font; a
+    // page past the last of a paginated job ends it before it is started.
+    void PreparePrintDC(CDC* pDC, CPrintInfo* pInfo);
+    // Paginates on the first page, then prints the page asked for; a page
+    // past the last ends the job.
+    void PrintJobPage(CDC* pDC, CPrintInfo* pInfo);
+    void EndPrintJob();
 
     // ---- Handlers both views route alike ----
     // WM_PAINT: the view's OnPrepareDC and OnDraw, then the selection.

@@ -35,6 +35,7 @@ BEGIN_MESSAGE_MAP(CZKTabGridView, CZKTabGridViewWnd)
     ON_COMMAND(ID_FILE_PRINT_PREVIEW, OnFilePrintPreview)
     ON_COMMAND(ID_ZK_TAB_DELETE, OnDeleteTab)
     ON_COMMAND(ID_ZK_TAB_ARRANGE, OnArrangeTabs)
+    ON_REGISTERED_MESSAGE(CZKGridEngine::s_msgCacheUpdate, OnCacheUpdate)
 END_MESSAGE_MAP()
 
 CZKTabGridView::CZKTabGridView()
@@ -152,9 +153,9 @@ void CZKTabGridView::OnDraw(CDC* pDC)
         CZKTabView::OnDraw(pDC);
 }
 
-void CZKTabGridView::OnPrepareDC(CDC* pDC, CPrintInfo*)
+void CZKTabGridView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo)
 {
-    PreparePrinterDC(pDC);
+    PreparePrintDC(pDC, pInfo);
 }
 
 void CZKTabGridView::OnInitialUpdate()
@@ -207,14 +208,17 @@ BOOL CZKTabGridView::OnPreparePrinting(CPrintInfo* pInfo)
 
 void CZKTabGridView::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo)
 {
+    BeginPrintJob(pDC, pInfo);
 }
 
 void CZKTabGridView::OnPrint(CDC* pDC, CPrintInfo* pInfo)
 {
+    PrintJobPage(pDC, pInfo);
 }
 
 void CZKTabGridView::OnEndPrinting(CDC* pDC, CPrintInfo* pInfo)
 {
+    EndPrintJob();
 }
 
 // ---- engine operations ----
@@ -473,4 +477,32 @@ void CZKTabGridView::OnArrangeTabs()
         m_nCurrentSheet = -1;
     }
     CZKTabView::OnArrangeTabs();
+}
+
+LRESULT CZKTabGridView::OnCacheUpdate(WPARAM, LPARAM lParam)
+{
+    if (lParam < 0 || lParam > 0x7FFFFFFE)
+        return 0;
+    const int nRows = (int)lParam;
+    if (CZKGridSettings* pSettings = GetSheetGridSettings(-1))
+        pSettings->m_nRows = nRows;
+    // Drawn once scrolled back: laid out first, a grid scrolled past its end
+    // shows no scrollable row and refuses to scroll.
+    SetRowCount(nRows, FALSE, -1);
+    if (m_nFirstVisibleRow >= nRows && m_hWnd != NULL)
+    {
+        OnGridVScroll(SB_THUMBPOSITION, m_nFixedRows, GetScrollBarCtrl(SB_VERT));
+        // Whole columns selected: their current cell may be gone with the rows.
+        if (m_bSelCols)
+            RefreshCurrentCell(-1, -1, 0, 0, 0);
+    }
+    Redraw();
+    CZKGridSettings* pSettings = GetSheetGridSettings(-1);
+    if ((pSettings != NULL ? pSettings->m_nRows : m_nRows) > m_nFirstVisibleRow)
+        return 0;
+    if (pSettings != NULL)
+        pSettings->m_nFirstVisibleRow = m_nFirstScrollRow;
+    OnGridVScroll(SB_THUMBPOSITION, m_nFirstScrollRow, GetScrollBarCtrl(SB_VERT));
+    Redraw();
+    return 0;
 }

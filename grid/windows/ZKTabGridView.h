@@ -92,6 +92,8 @@ protected:
     afx_msg void OnUpdateEditUndo(CCmdUI* pCmdUI);
     afx_msg void OnDeleteTab();
     afx_msg void OnArrangeTabs();
+    // A new row count from the data source: rows past it are scrolled away.
+    afx_msg LRESULT OnCacheUpdate(WPARAM wParam, LPARAM lParam);
 
     DECLARE_MESSAGE_MAP()
 };

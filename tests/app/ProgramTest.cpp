@@ -6,10 +6,12 @@
 
 #include "app/res/Resource.h"
 #include "framework/ui/Gui.h"
+#include "grid/data/ZKColumnSettings.h"
 #include "grid/data/ZKHierarchyMap.h"
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
+#include <memory>
 #include <vector>
 
 namespace
@@ -38,6 +40,15 @@ void WriteBytes(const CString& strPath, const void* pData, size_t nSize)
     DWORD dwWritten = 0;
     WriteFile(hFile, pData, (DWORD)nSize, &dwWritten, NULL);
     CloseHandle(hFile);
+}
+
+CZKHierarchyMap* LoadMap(const CString& strPath)
+{
+    CFile file(strPath, CFile::modeRead);
+    CArchive ar(&file, CArchive::load);
+    CZKHierarchyMap* pMap = static_cast<CZKHierarchyMap*>(ar.ReadObject(RUNTIME_CLASS(CZKHierarchyMap)));
+    ar.Close();
+    return pMap;
 }
 
 RECT WindowRectIn(HWND hWnd, HWND hParent)
@@ -111,7 +122,7 @@ TEST_F(ProgramTest, OpensTheDemoProjectListInTheMainFrame)
     ASSERT_NE(hStatusBar, (HWND)NULL);
     EXPECT_TRUE(IsWindowVisible(hStatusBar));
 
-    // The form with its controls; the grid's place stays empty for now.
+    // The form with its controls; the grid in the placeholder's place.
     HWND hView = GetDlgItem(hMain, AFX_IDW_PANE_FIRST);
     ASSERT_NE(hView, (HWND)NULL);
     HWND hBuildAll = GetDlgItem(hView, IDC_BUILDALL);
@@ -135,6 +146,13 @@ TEST_F(ProgramTest, OpensTheDemoProjectListInTheMainFrame)
     EXPECT_EQ(rcLabel.left, 10);
     EXPECT_EQ(rcLabel.top, rcView.bottom - 80);
     EXPECT_EQ(rcEdit.top, rcLabel.bottom + 2);
+    HWND hGrid = GetDlgItem(hView, IDC_GRID);
+    EXPECT_STREQ(CProgramRun::GetWindowText(hGrid), "GridClass");
+    RECT rcGrid = WindowRectIn(hGrid, hView);
+    EXPECT_EQ(rcGrid.left, 0);
+    EXPECT_EQ(rcGrid.top, 0);
+    EXPECT_EQ(rcGrid.right, rcView.right);
+    EXPECT_LE(rcGrid.bottom, rcLabel.top) << "the grid ends above the field";
 
     EXPECT_TRUE(run.GetMessageBoxes().empty());
     ExpectCleanClose(run, hMain);
@@ -165,10 +183,8 @@ TEST_F(ProgramTest, AboutBoxOpensAndCloses)
     ExpectCleanClose(run, hMain);
 }
 
-TEST_F(ProgramTest, FileSaveWritesTheUnchangedDocumentByteForByte)
+TEST_F(ProgramTest, FileSaveWritesTheProjectListWithItsCellClasses)
 {
-    std::vector<BYTE> original = ReadBytes(m_demo.GetDocumentPath());
-    ASSERT_FALSE(original.empty());
     // Saved anew: an old time stamp shows that the file was written again.
     HANDLE hFile = CreateFile(m_demo.GetDocumentPath(), FILE_WRITE_ATTRIBUTES, 0, NULL, OPEN_EXISTING, 0, NULL);
     FILETIME ftOld = {0x12345678, 0x01B00000};
@@ -186,21 +202,40 @@ TEST_F(ProgramTest, FileSaveWritesTheUnchangedDocumentByteForByte)
     WIN32_FILE_ATTRIBUTE_DATA attributes;
     ASSERT_TRUE(GetFileAttributesEx(m_demo.GetDocumentPath(), GetFileExInfoStandard, &attributes));
     EXPECT_NE(CompareFileTime(&attributes.ftLastWriteTime, &ftOld), 0) << "the document was not saved";
-    EXPECT_EQ(ReadBytes(m_demo.GetDocumentPath()), original);
+    std::vector<BYTE> firstSave = ReadBytes(m_demo.GetDocumentPath());
 
-    // And it loads back as the same project list.
-    CFile file(m_demo.GetDocumentPath(), CFile::modeRead);
-    CArchive ar(&file, CArchive::load);
-    CZKHierarchyMap* pMap = static_cast<CZKHierarchyMap*>(ar.ReadObject(RUNTIME_CLASS(CZKHierarchyMap)));
-    ar.Close();
-    ASSERT_NE(pMap, (CZKHierarchyMap*)NULL);
-    EXPECT_EQ(pMap->GetNodeCount(0), CDemoInstallation::GetProjectCount());
-    CString strName;
-    pMap->GetNodeText(0, CDemoInstallation::colProject, pMap->GetNextNode(NULL, 0), strName, 0);
-    EXPECT_STREQ(strName, CDemoInstallation::GetProject(0).lpszName);
-    delete pMap;
-
+    // A second save of the unchanged list writes the same bytes.
+    ASSERT_TRUE(SendMessageTimeout(hMain, WM_COMMAND, ID_FILE_SAVE, 0, SMTO_ABORTIFHUNG, 10000, &dwResult));
+    EXPECT_EQ(ReadBytes(m_demo.GetDocumentPath()), firstSave);
     ExpectCleanClose(run, hMain);
+
+    // It loads back as the same project list, the columns' cell classes stored with it.
+    std::unique_ptr<CZKHierarchyMap> pMap(LoadMap(m_demo.GetDocumentPath()));
+    ASSERT_NE(pMap, nullptr);
+    ASSERT_EQ(pMap->GetNodeCount(0), CDemoInstallation::GetProjectCount());
+    CZKNode* node = NULL;
+    for (int i = 0; i < CDemoInstallation::GetProjectCount(); ++i)
+    {
+        node = pMap->GetNextNode(node, 0);
+        const DemoProject& project = CDemoInstallation::GetProject(i);
+        CString strName, strPath;
+        pMap->GetNodeText(0, CDemoInstallation::colProject, node, strName, 0);
+        pMap->GetNodeText(0, CDemoInstallation::colPath, node, strPath, 0);
+        EXPECT_STREQ(strName, project.lpszName) << i;
+        EXPECT_STREQ(strPath, project.lpszPath) << i;
+        EXPECT_EQ(pMap->GetLevel(node, 0), project.nLevel) << i;
+    }
+    const struct
+    {
+        int nCol;
+        const char* pszClass;
+    } classes[] = {{1, "CFileOpenDialogCell"}, {2, "CZKCheckBoxCell"}, {3, "CZKRunButton"}, {6, "CZKRunButton"}};
+    for (const auto& c : classes)
+    {
+        CZKColumnSettings* pColumn = pMap->GetColumnSettings(c.nCol, 0);
+        ASSERT_NE(pColumn, nullptr) << c.nCol;
+        EXPECT_STREQ(pColumn->m_settings.m_strCellClass, c.pszClass) << c.nCol;
+    }
 }
 
 TEST_F(ProgramTest, EmptyStartupDocument_OpensAndSavesAsAnEmptyProjectList)
@@ -216,16 +251,17 @@ TEST_F(ProgramTest, EmptyStartupDocument_OpensAndSavesAsAnEmptyProjectList)
     EXPECT_TRUE(run.GetMessageBoxes().empty());
     ExpectCleanClose(run, hMain);
 
-    // What File New would hold: a new map, not a null root.
-    CString strExpected = m_demo.GetProfileDir() + "new.tnl";
+    // What File New shows: one sheet with the column titles and no project.
+    std::unique_ptr<CZKHierarchyMap> pMap(LoadMap(m_demo.GetDocumentPath()));
+    ASSERT_NE(pMap, nullptr);
+    EXPECT_EQ(pMap->GetSheetCount(), 1);
+    EXPECT_EQ(pMap->GetNodeCount(0), 0);
+    for (int nCol = 0; nCol < CDemoInstallation::nColumns; ++nCol)
     {
-        CZKHierarchyMap map;
-        CFile file(strExpected, CFile::modeCreate | CFile::modeWrite);
-        CArchive ar(&file, CArchive::store);
-        ar << &map;
-        ar.Close();
+        CString strTitle;
+        pMap->GetCellText(0, nCol, strTitle, 0);
+        EXPECT_STREQ(strTitle, CDemoInstallation::GetColumnTitle(nCol)) << nCol;
     }
-    EXPECT_EQ(ReadBytes(m_demo.GetDocumentPath()), ReadBytes(strExpected));
 }
 
 TEST_F(ProgramTest, DocumentNamedOnTheCommandLineIsNotOpened)

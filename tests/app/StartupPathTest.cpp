@@ -4,9 +4,13 @@
 #include "tools/DemoInstallation.h"
 
 #include <gtest/gtest.h>
+#include <string>
 
 TEST(StartupPathTest, InstallDirectoryThenProfileThenDocument)
 {
+    // Longer than the 254 characters kept: a cut value would name another place.
+    const std::string strLongDir = "C:\\" + std::string(300, 'd') + "\\";
+    const std::string strLongName = std::string(300, 'n') + ".tnl";
     const struct
     {
         const char* pszCase;
@@ -19,6 +23,8 @@ TEST(StartupPathTest, InstallDirectoryThenProfileThenDocument)
         {"no trailing backslash", "C:\\Zelkor", "tarnell.tnl", "C:\\Zelkorprofile\\tarnell.tnl"},
         {"no document key", "C:\\Zelkor\\", NULL, "C:\\Zelkor\\profile\\"},
         {"no zelkor3.ini", NULL, NULL, "profile\\"},
+        {"overlong install directory", strLongDir.c_str(), "tarnell.tnl", "profile\\tarnell.tnl"},
+        {"overlong document name", "C:\\Zelkor\\", strLongName.c_str(), "C:\\Zelkor\\profile\\"},
     };
     for (const auto& c : cases)
     {

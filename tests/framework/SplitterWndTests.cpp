@@ -19,6 +19,17 @@ class CSplitFrame : public CFrameWnd
 {
 public:
     CSplitterWnd m_splitter;
+    BOOL m_bSplitClient = FALSE;
+
+protected:
+    BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override
+    {
+        if (!m_bSplitClient)
+            return CFrameWnd::OnCreateClient(lpcs, pContext);
+        return m_splitter.CreateStatic(this, 1, 2) &&
+               m_splitter.CreateView(0, 0, pContext->m_pNewViewClass, CSize(100, 100), pContext) &&
+               m_splitter.CreateView(0, 1, pContext->m_pNewViewClass, CSize(100, 100), pContext);
+    }
 };
 
 class SplitterTest : public ::testing::Test
@@ -113,5 +124,24 @@ TEST(SplitterCreation, RefusesNoParentAndPaneCountsOutOfRange)
         CSplitterWnd splitter;
         EXPECT_FALSE(splitter.CreateStatic(pFrame, count[0], count[1])) << count[0] << "x" << count[1];
     }
+    pFrame->DestroyWindow();
+}
+
+TEST(SplitterInAFrame, FirstPaneBecomesTheFramesActiveView)
+{
+    CSplitFrame* pFrame = new CSplitFrame;
+    pFrame->m_bSplitClient = TRUE;
+    CCreateContext context;
+    context.m_pNewViewClass = RUNTIME_CLASS(CPaneView);
+    ASSERT_TRUE(pFrame->Create(NULL, "Split", WS_POPUP, CRect(0, 0, 300, 200), NULL, NULL, 0, &context));
+    pFrame->InitialUpdateFrame(NULL, FALSE);
+    EXPECT_EQ(pFrame->m_splitter.GetPane(0, 0), pFrame->GetActiveView());
+    // The frame lays its client out: the splitter fills it.
+    pFrame->RecalcLayout();
+    CRect client;
+    CRect split;
+    pFrame->GetClientRect(&client);
+    pFrame->m_splitter.GetClientRect(&split);
+    EXPECT_EQ(client.Size(), split.Size());
     pFrame->DestroyWindow();
 }

@@ -1,8 +1,13 @@
 #include "tests/support/DialogDriver.h"
 
+#include <vector>
+
 namespace
 {
 thread_local CDialogDriver* t_pDriver = NULL;
+
+// The templates that had WS_VISIBLE: only those get it back.
+std::vector<DWORD*> s_visibleTemplates;
 
 // The style word of a dialog template, either form.
 DWORD* TemplateStyle(void* pTemplate)
@@ -12,9 +17,18 @@ DWORD* TemplateStyle(void* pTemplate)
     return reinterpret_cast<DWORD*>(static_cast<BYTE*>(pTemplate) + (bExtended ? 12 : 0));
 }
 
-// Sets or clears WS_VISIBLE in every dialog template of the program's
-// resources, where the dialog functions read them.
-BOOL CALLBACK MarkTemplate(HMODULE hModule, LPCSTR lpType, LPSTR lpName, LONG_PTR lParam)
+void SetStyle(DWORD* pStyle, DWORD dwStyle)
+{
+    DWORD dwOldProtect = 0;
+    if (!::VirtualProtect(pStyle, sizeof *pStyle, PAGE_READWRITE, &dwOldProtect))
+        return;
+    *pStyle = dwStyle;
+    ::VirtualProtect(pStyle, sizeof *pStyle, dwOldProtect, &dwOldProtect);
+}
+
+// Clears WS_VISIBLE in every dialog template of the program's resources,
+// where the dialog functions read them, and keeps which ones had it.
+BOOL CALLBACK HideTemplate(HMODULE hModule, LPCSTR lpType, LPSTR lpName, LONG_PTR)
 {
     HRSRC hResource = ::FindResource(hModule, lpName, lpType);
     HGLOBAL hData = hResource != NULL ? ::LoadResource(hModule, hResource) : NULL;
@@ -22,17 +36,23 @@ BOOL CALLBACK MarkTemplate(HMODULE hModule, LPCSTR lpType, LPSTR lpName, LONG_PT
     if (pTemplate == NULL)
         return TRUE;
     DWORD* pStyle = TemplateStyle(pTemplate);
-    DWORD dwOldProtect = 0;
-    if (!::VirtualProtect(pStyle, sizeof *pStyle, PAGE_READWRITE, &dwOldProtect))
+    if ((*pStyle & WS_VISIBLE) == 0)
         return TRUE;
-    *pStyle = lParam != 0 ? (*pStyle | WS_VISIBLE) : (*pStyle & ~WS_VISIBLE);
-    ::VirtualProtect(pStyle, sizeof *pStyle, dwOldProtect, &dwOldProtect);
+    s_visibleTemplates.push_back(pStyle);
+    SetStyle(pStyle, *pStyle & ~WS_VISIBLE);
     return TRUE;
 }
 
 void MarkTemplates(BOOL bVisible)
 {
-    ::EnumResourceNames(NULL, RT_DIALOG, MarkTemplate, bVisible);
+    if (!bVisible)
+    {
+        ::EnumResourceNames(NULL, RT_DIALOG, HideTemplate, 0);
+        return;
+    }
+    for (DWORD* pStyle : s_visibleTemplates)
+        SetStyle(pStyle, *pStyle | WS_VISIBLE);
+    s_visibleTemplates.clear();
 }
 }
 

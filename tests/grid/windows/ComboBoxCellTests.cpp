@@ -200,11 +200,33 @@ TEST_F(ComboBoxCellTest, MultipleChoiceJoinsTheTextsWithTabsAndReopensWithThemSe
 
 TEST_F(ComboBoxCellTest, AltDownOpensTheListAndMovesNothing)
 {
-    ASSERT_NE(OpenEditor("S0"), (HWND)NULL);
-    OpenList();
-    EXPECT_TRUE(ListShown());
-    EXPECT_EQ(m_grid.m_nCurrentRow, 2);
-    EXPECT_NE(Editor(), (HWND)NULL);
+    struct Case
+    {
+        const char* name;
+        BOOL bFromEditor;   // else the grid has the focus
+        UINT message;
+    } cases[] = {
+        { "in the editor", TRUE, WM_SYSKEYDOWN },
+        { "on the grid", FALSE, WM_KEYDOWN },
+    };
+    for (const Case& c : cases)
+    {
+        HWND hEditor = OpenEditor("S0");
+        ASSERT_NE(hEditor, (HWND)NULL) << c.name;
+        HWND hTarget = c.bFromEditor ? hEditor : m_grid.m_hWnd;
+        ::SetFocus(hTarget);
+        {
+            KeyHeld alt(VK_MENU);
+            ::PostMessage(hTarget, c.message, VK_DOWN, 1 | (1 << 29));
+            PumpMessages();
+        }
+        EXPECT_TRUE(ListShown()) << c.name;
+        EXPECT_EQ(m_grid.m_nCurrentRow, 2) << c.name;
+        EXPECT_EQ(Editor(), hEditor) << c.name;
+        if (List() != NULL)
+            PostKey(List(), VK_ESCAPE);
+        EXPECT_EQ(Editor(), (HWND)NULL) << c.name;
+    }
 }
 
 TEST_F(ComboBoxCellTest, FocusLeavingTheGridFromTheListEndsTheEdit)
@@ -316,4 +338,23 @@ TEST_F(ComboBoxCellTest, ChoiceInTheNewRecordRowAppendsARecord)
     EXPECT_EQ(Text(nLast, 2), "new2");
     if (Editor() != NULL)
         PostKey(Editor(), VK_ESCAPE);
+}
+
+TEST_F(ComboBoxCellTest, RefusedChoiceStaysInTheEditorAndIsNotStored)
+{
+    GiveStrings({ "good", "bad" });
+    HWND hEditor = OpenEditor("good");
+    ASSERT_NE(hEditor, (HWND)NULL);
+    OpenList();
+    ASSERT_TRUE(ListShown());
+    PostKey(List(), VK_DOWN);
+    EXPECT_TRUE(m_grid.IsEntryRejected());
+    EXPECT_EQ(Text(2, 3), "good");
+    EXPECT_EQ(WindowText(hEditor), "bad") << "the refused text stays to be corrected";
+    EXPECT_EQ(Editor(), hEditor);
+    ::SetFocus(hEditor);
+    PostKey(hEditor, VK_ESCAPE);
+    EXPECT_EQ(Editor(), (HWND)NULL);
+    EXPECT_EQ(Text(2, 3), "good");
+    EXPECT_FALSE(m_grid.IsEntryRejected());
 }

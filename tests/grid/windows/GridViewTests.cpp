@@ -4,10 +4,13 @@
 
 #include "grid/data/ZKGridSettings.h"
 #include "grid/res/GridRes.h"
+#include "grid/windows/ZKGridRpt.h"
 #include "grid/windows/ZKGridView.h"
 #include "tests/grid/windows/ViewFixture.h"
 #include "tests/support/ClipboardText.h"
 #include "tests/support/grid/DibSurface.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -219,6 +222,16 @@ TEST_F(GridViewTest, SynchronisedSplitter_ActivationMovesTheActivePane)
     EXPECT_TRUE(panes[1]->ActivePane());
     EXPECT_FALSE(panes[0]->ActivePane());
     EXPECT_FALSE(UpdateRect(panes[0]).IsRectEmpty());
+
+    // Only the active pane frames its current cell.
+    const CRect frame(62, 22, 118, 38);
+    for (size_t i = 0; i < panes.size(); ++i)
+    {
+        CDibSurface surface(200, 100);
+        panes[i]->InvertCellRect(&surface.DC(), &frame, 0);
+        const bool bInverted = surface.Pixel(90, 30) == RGB(0, 0, 0);
+        EXPECT_EQ(panes[i]->ActivePane() != FALSE, bInverted) << "pane " << i;
+    }
 }
 
 TEST_F(GridViewTest, PasteState_FollowsTheClipboardText)
@@ -279,4 +292,88 @@ TEST_F(GridViewTest, InputSwitchedOff_CharactersAndTheHorizontalBarStillWork)
     pView->SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(90, 30));
     pView->SendMessage(WM_RBUTTONUP, 0, MAKELPARAM(90, 30));
     EXPECT_NE(pView->m_hWnd, ::GetCapture());
+}
+
+TEST_F(GridViewTest, PrintJob_HasAReportOfThisGridFromBeginningToEnd)
+{
+    CTestGridView* pView = Make()[0];
+    CDibSurface surface(800, 1000);
+    CPrintInfo info;
+    info.m_rectDraw.SetRect(0, 0, 800, 1000);
+
+    // Without a job's beginning there is nothing to print.
+    pView->OnPrint(&surface.DC(), &info);
+    EXPECT_TRUE(info.m_bContinuePrinting);
+    EXPECT_EQ(0xFFFFu, info.GetMaxPage());
+
+    pView->OnBeginPrinting(&surface.DC(), &info);
+    ASSERT_NE(nullptr, pView->m_pReport);
+    EXPECT_EQ(static_cast<CZKGridEngine*>(pView), pView->m_pReport->GetSourceGrid());
+    pView->OnPrint(&surface.DC(), &info);
+    EXPECT_EQ((UINT)pView->m_pReport->GetPageCount(), info.GetMaxPage()) << "paginated on the first page";
+    info.m_nCurPage = info.GetMaxPage() + 1;
+    pView->OnPrint(&surface.DC(), &info);
+    EXPECT_FALSE(info.m_bContinuePrinting) << "a page past the last ends the job";
+    pView->OnEndPrinting(&surface.DC(), &info);
+    EXPECT_EQ(nullptr, pView->m_pReport);
+}
+
+TEST_F(GridViewTest, PrintPages_PrintsNoPagePastTheLast)
+{
+    CTestGridView* pView = Make()[0];
+    CDibSurface surface(800, 1000);
+    CPrintInfo info;
+    const int nPrinted = pView->PrintPages(&surface.DC(), &info);
+    // The first page starts before the pages are known; none follows the last.
+    EXPECT_EQ(std::max(1u, info.GetMaxPage()), (UINT)nPrinted);
+    EXPECT_EQ(nullptr, pView->m_pReport);
+}
+
+TEST_F(GridViewTest, RecordMode_ADropDownListChoiceAppendsARowAndOtherListsDoNot)
+{
+    struct Case
+    {
+        const char* name;
+        const char* lpszClass;
+        UINT nID;
+        UINT nCode;
+        int nAppended;
+        const char* text;     // the new record's cell
+        int nSecond;          // second notification operation
+    } cases[] = {
+        { "drop-down list's combo box", "COMBOBOX", 28129, CBN_SELENDOK, 1, "Apple", 0 },
+        { "combo-box cell's list", "LISTBOX", 28047, LBN_SELCHANGE, 0, "", 1 },
+        // Typing: the restarted editor keeps the text until its edit ends.
+        { "editor", "EDIT", 28038, EN_CHANGE, 1, "", 0 },
+    };
+    CTestGridView* pView = Make()[0];
+    for (const Case& c : cases)
+    {
+        CNotedCell cell;
+        CString text;
+        EXPECT_EQ(c.nAppended, NotifyInNewRecordRow(*pView, pView, c.lpszClass, c.nID, c.nCode, cell, text)) << c.name;
+        EXPECT_EQ(c.text, std::string(text)) << c.name;
+        EXPECT_EQ(c.nSecond, cell.m_nSecond) << c.name;
+    }
+}
+
+TEST_F(GridViewTest, CtrlLetters_AreKeysForTheCellsNotEditCommands)
+{
+    CTestGridView* pView = Make()[0];
+    ASSERT_TRUE(WriteClipboardText(pView->m_hWnd, "kept"));
+    pView->SetFocus();
+    pView->SelectCell(1, 1, 0, 1, 1);
+    Key(pView, 'C', true);
+    EXPECT_EQ("kept", ReadClipboardText()) << "Ctrl+C copied nothing";
+    Key(pView, 'V', true);
+    CString text;
+    pView->GetCellText(1, 1, text);
+    EXPECT_STREQ("r1c1", text) << "Ctrl+V pasted nothing";
+}
+
+TEST_F(GridViewTest, RecordMode_MovingTheCurrentRowCommitsNothing)
+{
+    CTestGridView* pView = Make()[0];
+    EXPECT_EQ(std::make_pair(1, 1), RecordStateAfterLeavingTheRecord(*pView));
+    EXPECT_EQ(5, pView->GetCurrentRow());
 }

@@ -159,3 +159,77 @@ TEST_F(TabGridViewTest, SynchronisedSplitter_NeighbourScrollsUnlessItsInputIsOff
         pNeighbour->m_bInputEnabled = TRUE;
     }
 }
+
+TEST_F(TabGridViewTest, RecordMode_OnlyTypingAppendsARow)
+{
+    struct Case
+    {
+        const char* name;
+        const char* lpszClass;
+        UINT nID;
+        UINT nCode;
+        int nAppended;
+        const char* text;
+        int nFirst;
+        int nSecond;
+    } cases[] = {
+        { "drop-down list's combo box", "COMBOBOX", 28129, CBN_SELENDOK, 0, "", 1, 0 },
+        { "combo-box cell's list", "LISTBOX", 28047, LBN_SELCHANGE, 0, "", 0, 1 },
+        { "editor", "EDIT", 28038, EN_CHANGE, 1, "Apple", 0, 0 },
+    };
+    CTestTabGridView* pView = Make()[0];
+    for (const Case& c : cases)
+    {
+        CNotedCell cell;
+        CString text;
+        EXPECT_EQ(c.nAppended, NotifyInNewRecordRow(*pView, pView, c.lpszClass, c.nID, c.nCode, cell, text)) << c.name;
+        EXPECT_EQ(c.text, std::string(text)) << c.name;
+        EXPECT_EQ(c.nFirst, cell.m_nFirst) << c.name;
+        EXPECT_EQ(c.nSecond, cell.m_nSecond) << c.name;
+    }
+}
+
+TEST_F(TabGridViewTest, CacheUpdate_ScrollsBackFromRowsThatAreGone)
+{
+    CTestTabGridView* pView = Make()[0];
+    pView->SetRowCount(40, TRUE, -1);
+    pView->OnGridVScroll(SB_THUMBPOSITION, 30, pView->GetGridScrollBar(SB_VERT));
+    const int nFirst = pView->GetFirstVisibleRow();
+    ASSERT_GT(nFirst, 10);
+    struct Case
+    {
+        const char* name;
+        int nRows;
+        int nFirstVisible;
+        int nRowCount;
+    } cases[] = {
+        { "rows left below the first shown", 40, nFirst, 40 },
+        { "the first shown row gone", nFirst, 1, nFirst },
+        { "a negative count is refused", -5, 1, nFirst },
+    };
+    for (const Case& c : cases)
+    {
+        pView->SendMessage(CZKGridEngine::s_msgCacheUpdate, 0, c.nRows);
+        EXPECT_EQ(c.nFirstVisible, pView->GetFirstVisibleRow()) << c.name;
+        EXPECT_EQ(c.nRowCount, pView->GetRowCount()) << c.name;
+    }
+}
+
+TEST_F(TabGridViewTest, RejectedEntry_KeepsTheSheet)
+{
+    CTestTabGridView* pView = Make()[0];
+    ASSERT_TRUE(pView->SetActiveTab(0));
+    pView->m_bEntryRejected = TRUE;
+    EXPECT_FALSE(pView->SetActiveTab(1));
+    EXPECT_EQ(0, pView->GetActiveTab());
+    EXPECT_EQ(0, pView->GetCurrentSheet());
+    pView->m_bEntryRejected = FALSE;
+    EXPECT_TRUE(pView->SetActiveTab(1));
+    EXPECT_EQ(1, pView->GetCurrentSheet());
+}
+
+TEST_F(TabGridViewTest, RecordMode_MovingTheCurrentRowCommitsTheRecord)
+{
+    CTestTabGridView* pView = Make()[0];
+    EXPECT_EQ(std::make_pair(0, 0), RecordStateAfterLeavingTheRecord(*pView));
+}

@@ -6,10 +6,12 @@
 
 #include "framework/ui/Gui.h"
 #include "grid/data/CellDataMap.h"
+#include "grid/engine/ZKGridCellObject.h"
 #include "grid/engine/ZKGridEngine.h"
 #include "tests/support/MessageBoxRecorder.h"
 
 #include <gtest/gtest.h>
+#include <utility>
 #include <vector>
 
 class CViewTestDoc : public CDocument
@@ -141,6 +143,73 @@ protected:
         if (!::GetUpdateRect(pWnd->m_hWnd, &rc, FALSE))
             rc.SetRectEmpty();
         return rc;
+    }
+
+    // A hidden control of the class in the view holding one item (or the
+    // text) "Apple", selected: what a cell's in-place control would send.
+    static HWND MakeControl(CWnd* pView, const char* lpszClass, UINT nID)
+    {
+        HWND hWnd = ::CreateWindowEx(0, lpszClass, "", WS_CHILD | WS_VSCROLL | (UINT)CBS_DROPDOWNLIST, 0, 0, 80, 80,
+                                     pView->m_hWnd, (HMENU)(UINT_PTR)nID, NULL, NULL);
+        if (lstrcmpi(lpszClass, "COMBOBOX") == 0)
+        {
+            ::SendMessage(hWnd, CB_ADDSTRING, 0, (LPARAM) "Apple");
+            ::SendMessage(hWnd, CB_SETCURSEL, 0, 0);
+        }
+        else if (lstrcmpi(lpszClass, "LISTBOX") == 0)
+        {
+            ::SendMessage(hWnd, LB_ADDSTRING, 0, (LPARAM) "Apple");
+            ::SendMessage(hWnd, LB_SETCURSEL, 0, 0);
+        }
+        else
+            ::SetWindowText(hWnd, "Apple");
+        return hWnd;
+    }
+
+    // The notifications of a cell's in-place control, counted.
+    class CNotedCell : public CZKGridCellObject
+    {
+    public:
+        int m_nFirst = 0;
+        int m_nSecond = 0;
+        void OnControlNotify1() override { ++m_nFirst; }
+        void OnControlNotify2() override { ++m_nSecond; }
+    };
+
+    // Record mode with the current cell in column 2 of the new-record row,
+    // then the control's notification as a cell's control sends it; answers
+    // the rows appended and, in text, the cell's text afterwards.
+    static int NotifyInNewRecordRow(CZKGridEngine& grid, CWnd* pView, const char* lpszClass, UINT nID, UINT nCode,
+                                    CNotedCell& cell, CString& text)
+    {
+        grid.SetRecordMode(TRUE, FALSE, -1);
+        // No record being entered: each case starts one afresh.
+        grid.SetRecordStateLocal(0, 0);
+        const int nLast = grid.GetRowCount() - 1;
+        grid.RefreshCurrentCell(nLast, 2, 0, 0, 0);
+        HWND hControl = MakeControl(pView, lpszClass, nID);
+        grid.m_pControlCell = &cell;
+        pView->SendMessage(WM_COMMAND, MAKEWPARAM(nID, nCode), (LPARAM)hControl);
+        if (grid.m_pControlCell == &cell)
+            grid.m_pControlCell = NULL;
+        ::DestroyWindow(hControl);
+        grid.GetCellText(nLast, 2, text);
+        return grid.GetRowCount() - 1 - nLast;
+    }
+
+    // A record being entered in row 3, then the current cell moved to row 5;
+    // answers the record state afterwards (1, 1: still being entered).
+    static std::pair<int, int> RecordStateAfterLeavingTheRecord(CZKGridEngine& grid)
+    {
+        grid.SetRecordMode(TRUE, FALSE, -1);
+        grid.SelectCell(3, 2, 0, 1, 1);
+        grid.SetRecordStateLocal(1, 1);
+        grid.SetRecordRowLocal(3);
+        grid.SelectCell(5, 2, 0, 1, 1);
+        int a = 0;
+        int b = 0;
+        grid.GetRecordStateLocal(&a, &b);
+        return std::make_pair(a, b);
     }
 
     CMessageBoxRecorder m_boxes;
