@@ -244,6 +244,23 @@ TEST_F(PrintPreviewTest, Next_StopsWhereTheViewEndsAJobOfUnknownLength)
     EXPECT_TRUE(s_calls.empty()) << "the refused page is not asked for again";
 }
 
+TEST_F(PrintPreviewTest, ResizingTheFrame_ResizesThePreviewAndDrawsTheShownPageAgain)
+{
+    MakeFrame(RUNTIME_CLASS(CPreviewTestView));
+    CPreviewView* pPreview = StartPreview();
+    ASSERT_NE(nullptr, pPreview);
+    Click(pPreview, AFX_ID_PREVIEW_NEXT);
+    const CRect before = pPreview->GetSheetRect();
+    s_calls.clear();
+    m_pFrame->SetWindowPos(NULL, 0, 0, 600, 700, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+    CRect client, preview;
+    m_pFrame->GetClientRect(&client);
+    pPreview->GetWindowRect(&preview);
+    EXPECT_EQ(client.Size(), preview.Size());
+    EXPECT_GT(pPreview->GetSheetRect().Height(), before.Height());
+    EXPECT_EQ((std::vector<std::string>{ "dc 2", "print 2 4800x6000" }), s_calls);
+}
+
 TEST_F(PrintPreviewTest, CloseAndEscape_EndTheJobAndGiveTheViewBack)
 {
     const struct
