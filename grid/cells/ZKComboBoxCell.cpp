@@ -3,6 +3,7 @@
 #include "grid/cells/ZKCellListBox.h"
 #include "grid/cells/ZKCellListHost.h"
 #include "grid/cells/ZKDropButton.h"
+#include "grid/cells/ZKForEachValidString.h"
 #include "grid/cells/ZKInPlaceControl.h"
 #include "grid/cells/ZKWidestText.h"
 #include "grid/engine/ZKGridDC.h"
@@ -203,15 +204,10 @@ BOOL CZKComboBoxCell::OnSetCursor(UINT nFlags, POINT* pPt)
 
 void CZKComboBoxCell::LoadValidStrings()
 {
-    CString text;
-    for (int i = 0;; ++i)
-    {
-        DWORD_PTR value = 0;
-        if (!m_pEngine->GetValidStringEntry(m_nRow, m_nCol, text, &value, i))
-            break;
+    ZKForEachValidString(this, [this](int i, const CString& text, DWORD_PTR value) {
         AddString(text);
         SetItemData(i, value);
-    }
+    });
 }
 
 void CZKComboBoxCell::DestroyEditor()

@@ -1,6 +1,7 @@
 #include "grid/cells/ZKDropDownGrid.h"
 #include "grid/cells/ZKDropButton.h"
 #include "grid/cells/ZKDropDownGridEdit.h"
+#include "grid/cells/ZKForEachValidString.h"
 #include "grid/engine/ZKGridEngine.h"
 #include "grid/res/GridRes.h"
 
@@ -350,13 +351,10 @@ BOOL CZKDropDownGrid::OnSetCursor(UINT nFlags, POINT* pPt)
 
 void CZKDropDownGrid::LoadValidStrings()
 {
-    CString text;
-    DWORD_PTR dwValue = 0;
-    for (int i = 0; i < INT_MAX && m_pEngine->GetValidStringEntry(m_nRow, m_nCol, text, &dwValue, i); ++i)
-    {
+    ZKForEachValidString(this, [this](int i, const CString& text, DWORD_PTR value) {
         AddString(text);
-        SetItemData(i, dwValue);
-    }
+        SetItemData(i, value);
+    });
 }
 
 void CZKDropDownGrid::DestroyEditor()

@@ -1,5 +1,6 @@
 #include "grid/cells/ZKDropDownListCell.h"
 #include "grid/cells/ZKCellComboBox.h"
+#include "grid/cells/ZKForEachValidString.h"
 #include "grid/cells/ZKInPlaceControl.h"
 #include "grid/cells/ZKWidestText.h"
 #include "grid/engine/ZKGridDC.h"
@@ -98,15 +99,10 @@ void CZKDropDownListCell::BeginEdit(int)
 
 void CZKDropDownListCell::LoadValidStrings()
 {
-    CString text;
-    for (int i = 0;; ++i)
-    {
-        DWORD_PTR value = 0;
-        if (!m_pEngine->GetValidStringEntry(m_nRow, m_nCol, text, &value, i))
-            break;
+    ZKForEachValidString(this, [this](int i, const CString& text, DWORD_PTR value) {
         AddString(text);
         SetItemData(i, value);
-    }
+    });
 }
 
 void CZKDropDownListCell::DestroyEditor()
