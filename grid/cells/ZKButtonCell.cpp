@@ -122,14 +122,7 @@ void CZKButtonCell::Edit(BOOL bBegin, BOOL bSetFocus)
         RemoveButton();
         return;
     }
-    pEngine->m_bEditing = FALSE;
-    CWnd* pGrid = pEngine->m_pOwnerWnd;
-    CRect rc;
-    m_pButton->GetWindowRect(&rc);
-    pGrid->ScreenToClient(&rc);
-    rc.top -= 1;
-    DestroyEditor();
-    pGrid->InvalidateRect(&rc, FALSE);
+    CloseInPlaceControl(this, m_pButton, NULL);
 }
 
 void CZKButtonCell::CreateEditor(CWnd* pParent)
@@ -172,33 +165,30 @@ POINT CZKButtonCell::ClickPoint()
     return pt;
 }
 
-void CZKButtonCell::OnClicked()
+void CZKButtonCell::ReplayPress(int nNotifyCode)
 {
     CZKGridEngine* pEngine = m_pEngine;
     int nRow = m_nRow;
     int nCol = m_nCol;
-    pEngine->m_pControlCell = this;
     POINT pt = ClickPoint();
     // The grid treats the button's press like a click on the cell.
     OnLButtonDown(0, pt);
     OnLButtonUp(0, pt);
+    // The click may have taken the button away.
     if (m_pLiveEditor != NULL && m_pLiveEditor->m_hWnd != NULL)
         m_pLiveEditor->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-    pEngine->OnCellNotify(nRow, nCol, this, 0);
+    pEngine->OnCellNotify(nRow, nCol, this, nNotifyCode);
+}
+
+void CZKButtonCell::OnClicked()
+{
+    m_pEngine->m_pControlCell = this;
+    ReplayPress(0);
 }
 
 void CZKButtonCell::OnDoubleClicked()
 {
-    CZKGridEngine* pEngine = m_pEngine;
-    int nRow = m_nRow;
-    int nCol = m_nCol;
-    POINT pt = ClickPoint();
-    OnLButtonDown(0, pt);
-    OnLButtonUp(0, pt);
-    // The first click may have taken the button away.
-    if (m_pLiveEditor != NULL && m_pLiveEditor->m_hWnd != NULL)
-        m_pLiveEditor->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-    pEngine->OnCellNotify(nRow, nCol, this, 5);
+    ReplayPress(5);
 }
 
 RECT CZKButtonCell::GetButtonRect()

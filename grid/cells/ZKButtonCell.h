@@ -45,5 +45,7 @@ protected:
     // The press of a click replayed at the cursor when it is over the button,
     // else at the button's centre (a click by keyboard).
     POINT ClickPoint();
+    // The press replayed on the cell, then the grid told with the code.
+    void ReplayPress(int nNotifyCode);
     void RemoveButton();
 };

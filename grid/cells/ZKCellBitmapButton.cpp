@@ -22,18 +22,7 @@ CZKModBtnCell* CZKCellBitmapButton::GetCell() const
 void CZKCellBitmapButton::OnKillFocus(CWnd* pNewWnd)
 {
     Default();
-    CZKModBtnCell* pCell = GetCell();
-    HWND hNew = pNewWnd != NULL ? pNewWnd->m_hWnd : NULL;
-    if (pCell == NULL || hNew == NULL)
-        return;
-    CZKGridEngine* pEngine = pCell->m_pEngine;
-    if (pEngine->IsWindowInsideGrid(hNew))
-        return;
-    HWND hGrid = ::GetParent(m_hWnd);
-    // Ends the edit, which destroys this button.
-    pCell->Edit(FALSE, TRUE);
-    if (!pEngine->m_bEntryRejected)
-        ::PostMessage(hGrid, pEngine->m_nMsgLostFocus, 0, 0);
+    EndEditOnFocusLeavingGrid(m_hWnd, pNewWnd, FALSE);
 }
 
 void CZKCellBitmapButton::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
@@ -41,26 +30,15 @@ void CZKCellBitmapButton::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
     CZKModBtnCell* pCell = GetCell();
     if (pCell == NULL || pCell->m_pEngine->m_pControlCell == NULL)
         return;
-    switch (nChar)
+    if (nChar == VK_ESCAPE)
     {
-    case VK_ESCAPE:
         // Ends the edit, which destroys this button.
         pCell->OnButtonEscape();
         return;
-    case VK_TAB:
-    case VK_RETURN:
-    case VK_PRIOR:
-    case VK_NEXT:
-    case VK_LEFT:
-    case VK_UP:
-    case VK_RIGHT:
-    case VK_DOWN:
-        ::SendMessage(::GetParent(m_hWnd), WM_KEYDOWN, nChar, MAKELPARAM(0, nFlags));
-        return;
-    default:
-        // Space would press the button a second way.
-        return;
     }
+    // Space would press the button a second way: no other keys.
+    if (IsGridMoveKey(nChar))
+        PassKeyToGrid(m_hWnd, nChar, 0, nFlags);
 }
 
 UINT CZKCellBitmapButton::OnGetDlgCode()

@@ -28,42 +28,21 @@ void CZKCellButton::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
     CZKButtonCell* pCell = GetCell();
     if (pCell == NULL)
         return;
-    switch (nChar)
+    if (nChar == VK_ESCAPE)
     {
-    case VK_ESCAPE:
         // Ends the edit, which destroys this button.
         pCell->OnEscape();
         return;
-    case VK_TAB:
-    case VK_RETURN:
-    case VK_PRIOR:
-    case VK_NEXT:
-    case VK_LEFT:
-    case VK_UP:
-    case VK_RIGHT:
-    case VK_DOWN:
-        ::SendMessage(::GetParent(m_hWnd), WM_KEYDOWN, nChar, MAKELPARAM(0, nFlags));
-        return;
-    default:
-        // The button itself takes no keys (Space would press it a second way).
-        return;
     }
+    // The button itself takes no other keys (Space would press it a second way).
+    if (IsGridMoveKey(nChar))
+        PassKeyToGrid(m_hWnd, nChar, 0, nFlags);
 }
 
 void CZKCellButton::OnKillFocus(CWnd* pNewWnd)
 {
     Default();
-    CZKButtonCell* pCell = GetCell();
-    HWND hNew = pNewWnd != NULL ? pNewWnd->m_hWnd : NULL;
-    if (pCell == NULL || hNew == NULL)
-        return;
-    CZKGridEngine* pEngine = pCell->m_pEngine;
-    if (pEngine->IsWindowInsideGrid(hNew))
-        return;
-    HWND hGrid = ::GetParent(m_hWnd);
-    pCell->Edit(FALSE, TRUE);
-    if (!pEngine->m_bEntryRejected)
-        ::PostMessage(hGrid, pEngine->m_nMsgLostFocus, 0, (LPARAM)hNew);
+    EndEditOnFocusLeavingGrid(m_hWnd, pNewWnd, TRUE);
 }
 
 void CZKCellButton::OnLButtonDown(UINT nFlags, CPoint point)

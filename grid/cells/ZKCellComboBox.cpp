@@ -45,38 +45,15 @@ void CZKCellComboBox::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
         Default();
         return;
     }
-    switch (nChar)
-    {
-    case VK_TAB:
-    case VK_RETURN:
-    case VK_PRIOR:
-    case VK_NEXT:
-    case VK_LEFT:
-    case VK_UP:
-    case VK_RIGHT:
-    case VK_DOWN:
-        ::SendMessage(::GetParent(m_hWnd), WM_KEYDOWN, nChar, MAKELPARAM(nRepCnt, nFlags));
-        return;
-    default:
-        return;
-    }
+    if (IsGridMoveKey(nChar))
+        PassKeyToGrid(m_hWnd, nChar, nRepCnt, nFlags);
 }
 
 void CZKCellComboBox::OnKillFocus(CWnd* pNewWnd)
 {
     // The combo box closes its list on this too, cell or none.
     Default();
-    CZKDropDownListCell* pCell = GetCell();
-    HWND hNew = pNewWnd != NULL ? pNewWnd->m_hWnd : NULL;
-    if (pCell == NULL || hNew == NULL)
-        return;
-    CZKGridEngine* pEngine = pCell->m_pEngine;
-    if (pEngine->IsWindowInsideGrid(hNew))
-        return;
-    HWND hGrid = ::GetParent(m_hWnd);
-    pCell->Edit(FALSE, TRUE);
-    if (!pEngine->m_bEntryRejected)
-        ::PostMessage(hGrid, pEngine->m_nMsgLostFocus, 0, 0);
+    EndEditOnFocusLeavingGrid(m_hWnd, pNewWnd, FALSE);
 }
 
 void CZKCellComboBox::OnLButtonDown(UINT nFlags, CPoint point)

@@ -59,29 +59,16 @@ void CZKCellEdit::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
         Default();
         return;
     }
-    switch (nChar)
-    {
-    case VK_DOWN:
-    case VK_LEFT:
-    case VK_UP:
-    case VK_RIGHT:
-    case VK_NEXT:
-    case VK_PRIOR:
-    case VK_RETURN:
-    case VK_TAB:
+    if (IsGridMoveKey(nChar))
     {
         Default();
         // Moving the current cell ends the edit and destroys this editor.
-        HWND hGrid = ::GetParent(m_hWnd);
-        ::SendMessage(hGrid, WM_KEYDOWN, nChar, MAKELPARAM(nRepCnt, nFlags));
+        PassKeyToGrid(m_hWnd, nChar, nRepCnt, nFlags);
         return;
     }
-    default:
-        ::ShowCaret(m_hWnd);
-        ::ShowCaret(m_hWnd);
-        Default();
-        return;
-    }
+    ::ShowCaret(m_hWnd);
+    ::ShowCaret(m_hWnd);
+    Default();
 }
 
 void CZKCellEdit::OnLButtonDown(UINT nFlags, CPoint point)
@@ -94,18 +81,7 @@ void CZKCellEdit::OnLButtonDown(UINT nFlags, CPoint point)
 void CZKCellEdit::OnKillFocus(CWnd* pNewWnd)
 {
     Default();
-    CZKEditCell* pCell = GetCell();
-    HWND hNew = pNewWnd != NULL ? pNewWnd->m_hWnd : NULL;
-    if (pCell == NULL || hNew == NULL)
-        return;
-    CZKGridEngine* pEngine = pCell->m_pEngine;
-    if (pEngine->IsWindowInsideGrid(hNew))
-        return;
-    HWND hGrid = ::GetParent(m_hWnd);
-    pCell->Edit(FALSE, TRUE);
-    // The handle, not a window object: a temporary object is gone at idle time.
-    if (!pEngine->m_bEntryRejected)
-        ::PostMessage(hGrid, pEngine->m_nMsgLostFocus, 0, (LPARAM)hNew);
+    EndEditOnFocusLeavingGrid(m_hWnd, pNewWnd, TRUE);
 }
 
 void CZKCellEdit::OnDestroy()

@@ -2,7 +2,10 @@
 #include "grid/cells/ZKComboBoxEdit.h"
 #include "grid/cells/ZKCellListBox.h"
 #include "grid/cells/ZKCellListHost.h"
+#include "grid/cells/ZKDropButton.h"
+#include "grid/cells/ZKForEachValidString.h"
 #include "grid/cells/ZKInPlaceControl.h"
+#include "grid/cells/ZKWidestText.h"
 #include "grid/engine/ZKGridDC.h"
 #include "grid/engine/ZKGridEngine.h"
 #include "grid/res/GridRes.h"
@@ -13,12 +16,6 @@ IMPLEMENT_DYNCREATE(CZKComboBoxCell, CZKEditCell)
 
 namespace
 {
-void CaretToEnd(CEdit* pEditor)
-{
-    pEditor->SendMessage(EM_SETSEL, 65535, 65535);
-    pEditor->SendMessage(EM_SCROLLCARET, 0, 0);
-}
-
 // Half a length, rounded up.
 int HalfUp(int n)
 {
@@ -64,12 +61,7 @@ void CZKComboBoxCell::RemoveControls()
 RECT CZKComboBoxCell::GetDropButtonRect()
 {
     RECT rc;
-    GetCellRect(&rc);
-    int nWidth = rc.bottom - rc.top;
-    if (nWidth > (rc.right - rc.left) / 4)
-        nWidth = (rc.right - rc.left) / 4;
-    rc.left = rc.right - nWidth;
-    return rc;
+    return ZKDropButtonRect(*GetCellRect(&rc));
 }
 
 BOOL CZKComboBoxCell::IsCursorInDropButton()
@@ -105,22 +97,7 @@ void CZKComboBoxCell::DrawDropButton(CDC* pDC)
 {
     const BOOL D = m_bDarkButtons;
     const int nSaved = pDC->SaveDC();
-    CRect b(GetDropButtonRect());
-    b.top += 1;
-    pDC->SelectStockObject(D ? WHITE_PEN : BLACK_PEN);
-    pDC->SelectStockObject(D ? DKGRAY_BRUSH : LTGRAY_BRUSH);
-    pDC->Rectangle(&b);
-    b.DeflateRect(1, 1);
-    pDC->SelectStockObject(D ? BLACK_PEN : WHITE_PEN);
-    pDC->Rectangle(&b);
-
-    CPen shadow(PS_SOLID, 1, D ? RGB(0x80, 0x80, 0x80) : RGB(0xC0, 0xC0, 0xC0));
-    pDC->SelectObject(&shadow);
-    pDC->MoveTo(b.left + 1, b.bottom - 1);
-    pDC->LineTo(b.right - 1, b.bottom - 1);
-    pDC->LineTo(b.right - 1, b.top);
-    pDC->SelectStockObject(D ? WHITE_PEN : BLACK_PEN);
-
+    CRect b = ZKDrawDropButtonFrame(pDC, GetDropButtonRect(), D);
     b.DeflateRect(1, 1);
     const int mY = b.top + HalfUp(b.bottom - b.top);
     const int mX = b.left + HalfUp(b.right - b.left);
@@ -179,10 +156,7 @@ void CZKComboBoxCell::EndEdit()
 void CZKComboBoxCell::LoadSettings()
 {
     CZKGridCellObject::LoadSettings();
-    CZKGridSettings* pSettings = m_pEngine->GetSheetGridSettings(-1);
-    const int nStyle = pSettings != NULL ? pSettings->m_nSelectionStyle : m_pEngine->m_nSelectionStyle;
-    const BOOL bFrame = pSettings != NULL ? pSettings->m_bShowCurrentFrame : m_pEngine->m_bShowCurrentFrame;
-    if ((nStyle & 2) != 0 || !bFrame)
+    if (ZKGridWantsDarkButtons(m_pEngine))
         m_bDarkButtons = TRUE;
 }
 
@@ -223,26 +197,17 @@ void CZKComboBoxCell::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 
 BOOL CZKComboBoxCell::OnSetCursor(UINT nFlags, POINT* pPt)
 {
-    RECT button = GetDropButtonRect();
-    if (m_pEditor != NULL && pPt != NULL && ::PtInRect(&button, *pPt))
-    {
-        ::SetCursor(::LoadCursor(NULL, IDC_ARROW));
+    if (m_pEditor != NULL && ZKSetCursorOverButton(GetDropButtonRect(), pPt))
         return TRUE;
-    }
     return m_pEngine->OnGridSetCursor(nFlags, pPt);
 }
 
 void CZKComboBoxCell::LoadValidStrings()
 {
-    CString text;
-    for (int i = 0;; ++i)
-    {
-        DWORD_PTR value = 0;
-        if (!m_pEngine->GetValidStringEntry(m_nRow, m_nCol, text, &value, i))
-            break;
+    ZKForEachValidString(this, [this](int i, const CString& text, DWORD_PTR value) {
         AddString(text);
         SetItemData(i, value);
-    }
+    });
 }
 
 void CZKComboBoxCell::DestroyEditor()
@@ -276,11 +241,7 @@ void CZKComboBoxCell::CreateEditor(CWnd* pParent)
     m_pHost->SendMessage(WM_SETFONT, (WPARAM)hFont, FALSE);
 
     m_pEditor = new CZKComboBoxEdit(this);
-    DWORD dwStyle = WS_CHILD | ES_MULTILINE | ES_AUTOHSCROLL | ES_AUTOVSCROLL | ES_WANTRETURN;
-    if (m_nHorzAlign == 1)
-        dwStyle |= ES_CENTER;
-    else if (m_nHorzAlign == 2)
-        dwStyle |= ES_RIGHT;
+    const DWORD dwStyle = WS_CHILD | ES_MULTILINE | ES_AUTOHSCROLL | ES_AUTOVSCROLL | ES_WANTRETURN | AlignmentStyle();
     if (!m_pEditor->Create(dwStyle | m_dwEditorStyle, CRect(0, 0, 0, 0), pParent, IDC_ZK_CELL_EDIT))
         return;
 
@@ -297,16 +258,7 @@ void CZKComboBoxCell::PlaceComboEditor()
 {
     RECT rcCell = m_pEngine->GetCellRect(m_nRow, m_nCol);
     rcCell.right = GetDropButtonRect().left;
-    CRect rc(rcCell.left + 2, rcCell.top + 2, rcCell.right - 1, rcCell.bottom - 1);
-    CRect rcNow;
-    m_pEditor->GetWindowRect(&rcNow);
-    m_pEngine->m_pOwnerWnd->ScreenToClient(&rcNow);
-    if (rcNow.EqualRect(&rc))
-        return;
-    m_pEditor->MoveWindow(&rc, TRUE);
-    CRect rcClient;
-    m_pEditor->GetClientRect(&rcClient);
-    SetEditRect(&rcClient);
+    MoveEditorTo(CRect(rcCell.left + 2, rcCell.top + 2, rcCell.right - 1, rcCell.bottom - 1));
 }
 
 void CZKComboBoxCell::Edit(BOOL bBegin, BOOL bSetFocus)
@@ -325,13 +277,7 @@ void CZKComboBoxCell::Edit(BOOL bBegin, BOOL bSetFocus)
                 RemoveControls();
                 return;
             }
-            pEngine->m_bEditing = TRUE;
-            CString text;
-            pEngine->GetCellText(m_nRow, m_nCol, text);
-            FormatText(text);
-            m_strLoadedText = text;
-            if (!text.IsEmpty())
-                m_pEditor->SetWindowText(text);
+            const CString text = LoadEditorText();
             PlaceComboEditor();
             RECT button = GetDropButtonRect();
             pGrid->InvalidateRect(&button, FALSE);
@@ -341,23 +287,14 @@ void CZKComboBoxCell::Edit(BOOL bBegin, BOOL bSetFocus)
                 m_pEditor->SetFocus();
             SelectListText(text);
             if ((m_pEditor->GetStyle() & ES_READONLY) == 0)
-                CaretToEnd(m_pEditor);
+                CaretToEnd();
             m_pEditor->SetModify(FALSE);
             return;
         }
         pEngine->m_bEditing = TRUE;
         PlaceComboEditor();
-        if (!bSetFocus)
-            return;
-        if (m_pEditor->GetModify())
-        {
-            GetText(m_pEditor);
-            pEngine->OnCurrentCellMoved(m_nRow, m_nCol, 2, 2);
-            if (m_pEditor == NULL)
-                return;
-        }
-        m_pEditor->SetFocus();
-        CaretToEnd(m_pEditor);
+        if (bSetFocus)
+            RefocusOpenEditor();
         return;
     }
 
@@ -375,31 +312,18 @@ void CZKComboBoxCell::Edit(BOOL bBegin, BOOL bSetFocus)
     if ((m_pEditor->GetModify() || text != m_strLoadedText) && !pEngine->m_bEntryRejected)
     {
         m_pEditor->SetModify(FALSE);
-        if (Validate(text, m_pEditor))
-            pEngine->SetCellText(m_nRow, m_nCol, text);
-        else
-            pEngine->m_bEntryRejected = TRUE;
-        pEngine->OnCurrentCellMoved(m_nRow, m_nCol, 2, 2);
+        StoreEditedText(text);
         if (m_pEditor == NULL)
             return;
     }
     if (!pEngine->m_bEntryRejected)
     {
-        pEngine->m_bEditing = FALSE;
-        CRect rc;
-        m_pEditor->GetWindowRect(&rc);
-        pGrid->ScreenToClient(&rc);
-        rc.top -= 1;
-        RECT button = GetDropButtonRect();
-        rc.UnionRect(&rc, &button);
-        DestroyEditor();
-        pGrid->InvalidateRect(&rc, FALSE);
+        // The drop button goes with the editor.
+        const RECT button = GetDropButtonRect();
+        CloseInPlaceControl(this, m_pEditor, &button);
         return;
     }
-    m_pEditor->SetFocus();
-    m_pEditor->SendMessage(EM_SETSEL, 0, 65535);
-    m_pEditor->SendMessage(EM_SCROLLCARET, 0, 0);
-    m_pEditor->SetModify(TRUE);
+    KeepRefusedEditorOpen();
 }
 
 void CZKComboBoxCell::CancelChoice()
@@ -442,23 +366,14 @@ void CZKComboBoxCell::ShowDropList(BOOL bShow)
     m_nVisibleLines = nLines;
     if (nFitWidth)
     {
-        CDC* pDC = m_pList->GetDC();
-        if (pDC != NULL)
+        CZKCellListBox* pList = m_pList;
+        int nWidest = ZKWidestText(pList, nCount, [pList](int i) {
+            CString text;
+            pList->GetText(i, text);
+            return text;
+        });
+        if (nWidest >= 0)
         {
-            HGDIOBJ hOld = ::SelectObject(pDC->m_hDC, (HFONT)m_pList->SendMessage(WM_GETFONT, 0, 0));
-            int nWidest = 0;
-            for (int i = 0; i < nCount; ++i)
-            {
-                CString text;
-                m_pList->GetText(i, text);
-                SIZE size = { 0, 0 };
-                ::GetTextExtentPoint32(pDC->m_hDC, text, text.GetLength(), &size);
-                if (size.cx > nWidest)
-                    nWidest = size.cx;
-            }
-            if (hOld != NULL)
-                ::SelectObject(pDC->m_hDC, hOld);
-            m_pList->ReleaseDC(pDC);
             nWidest += ::GetSystemMetrics(SM_CXHTHUMB);
             if (nWidest > r.Width())
                 r.right = r.left + nWidest;

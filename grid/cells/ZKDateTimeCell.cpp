@@ -1,9 +1,7 @@
 #include "grid/cells/ZKDateTimeCell.h"
 #include "grid/cells/ZKDateCellEdit.h"
 #include "grid/data/ZKDateTime.h"
-#include "grid/engine/ZKGridDC.h"
 #include "grid/engine/ZKGridEngine.h"
-#include "grid/res/GridRes.h"
 
 IMPLEMENT_DYNCREATE(CZKDateTimeCell, CZKEditCell)
 
@@ -71,8 +69,6 @@ BOOL CZKDateTimeCell::Validate(CString& text, CWnd* pEditor)
 
 void CZKDateTimeCell::CreateEditor(CWnd* pParent)
 {
-    m_pEditor = new CZKDateCellEdit(this);
-    m_pLiveEditor = m_pEditor;
     // Without scrolling the editor takes no more characters than fit the
     // cell, and a date with its time rarely does. A right-aligned multi-line
     // editor always wraps, so it scrolls down instead of sideways.
@@ -83,13 +79,5 @@ void CZKDateTimeCell::CreateEditor(CWnd* pParent)
         dwStyle |= ES_MULTILINE | ES_RIGHT | ES_AUTOVSCROLL;
     else
         dwStyle |= ES_AUTOHSCROLL;
-    if (!m_pEditor->Create(dwStyle, CRect(0, 0, 0, 0), pParent, IDC_ZK_CELL_EDIT))
-        return;
-    m_pEditor->SetModify(FALSE);
-    {
-        CZKGridDC dc(m_pEngine);
-        CreateEditFont(&dc);
-        m_pEditor->SendMessage(WM_SETFONT, (WPARAM)(m_pEditFont != NULL ? m_pEditFont->m_hObject : NULL), FALSE);
-    }
-    m_pEngine->m_pControlCell = this;
+    CreateEditorWindow(new CZKDateCellEdit(this), dwStyle, pParent);
 }

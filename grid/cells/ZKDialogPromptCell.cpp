@@ -1,5 +1,7 @@
 #include "grid/cells/ZKDialogPromptCell.h"
+#include "grid/cells/ZKDropButton.h"
 #include "grid/cells/ZKCellButton.h"
+#include "grid/cells/ZKInPlaceControl.h"
 #include "grid/engine/ZKGridEngine.h"
 
 IMPLEMENT_DYNCREATE(CZKDialogPromptCell, CZKButtonCell)
@@ -50,15 +52,8 @@ void CZKDialogPromptCell::Edit(BOOL bBegin, BOOL bSetFocus)
         RemoveButton();
         return;
     }
-    pEngine->m_bEditing = FALSE;
-    CWnd* pGrid = pEngine->m_pOwnerWnd;
-    CRect rc;
-    m_pButton->GetWindowRect(&rc);
-    pGrid->ScreenToClient(&rc);
-    rc.top -= 1;
-    DestroyEditor();
-    pGrid->InvalidateRect(&rc, FALSE);
-    pGrid->UpdateWindow();
+    CloseInPlaceControl(this, m_pButton, NULL);
+    pEngine->m_pOwnerWnd->UpdateWindow();
 }
 
 void CZKDialogPromptCell::OnClicked()
@@ -68,10 +63,7 @@ void CZKDialogPromptCell::OnClicked()
 
 RECT CZKDialogPromptCell::PromptButtonRect(const RECT& rcCell)
 {
-    int nHeight = rcCell.bottom - rcCell.top;
-    int nQuarter = (rcCell.right - rcCell.left) / 4;
-    RECT rc = { rcCell.right - (nQuarter < nHeight ? nQuarter : nHeight), rcCell.top, rcCell.right, rcCell.bottom };
-    return rc;
+    return ZKDropButtonRect(rcCell);
 }
 
 RECT CZKDialogPromptCell::GetButtonRect()

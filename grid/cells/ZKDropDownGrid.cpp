@@ -1,6 +1,7 @@
 #include "grid/cells/ZKDropDownGrid.h"
+#include "grid/cells/ZKDropButton.h"
 #include "grid/cells/ZKDropDownGridEdit.h"
-#include "grid/engine/ZKGridDC.h"
+#include "grid/cells/ZKForEachValidString.h"
 #include "grid/engine/ZKGridEngine.h"
 #include "grid/res/GridRes.h"
 
@@ -30,10 +31,7 @@ CZKGridEngine* CZKDropDownGrid::GetPopupEngine() const
 
 RECT CZKDropDownGrid::DropButtonRect(const RECT& rcCell)
 {
-    const int nHeight = rcCell.bottom - rcCell.top;
-    const int nQuarter = (rcCell.right - rcCell.left) / 4;
-    RECT rc = { rcCell.right - (nQuarter < nHeight ? nQuarter : nHeight), rcCell.top, rcCell.right, rcCell.bottom };
-    return rc;
+    return ZKDropButtonRect(rcCell);
 }
 
 RECT CZKDropDownGrid::GetDropButtonRect()
@@ -252,21 +250,8 @@ void CZKDropDownGrid::DrawText(CDC* pDC, int nRow, int nCol, RECT* pFrame, RECT*
 void CZKDropDownGrid::DrawDropButton(CDC* pDC)
 {
     const int nSaved = pDC->SaveDC();
-    RECT rc = GetDropButtonRect();
-    rc.top += 1;
+    const RECT rcInner = ZKDrawDropButtonFrame(pDC, GetDropButtonRect(), TRUE);
     HDC hDC = pDC->m_hDC;
-    ::SelectObject(hDC, ::GetStockObject(WHITE_PEN));
-    ::SelectObject(hDC, ::GetStockObject(DKGRAY_BRUSH));
-    ::Rectangle(hDC, rc.left, rc.top, rc.right, rc.bottom);
-    RECT rcInner = rc;
-    ::InflateRect(&rcInner, -1, -1);
-    ::SelectObject(hDC, ::GetStockObject(BLACK_PEN));
-    ::Rectangle(hDC, rcInner.left, rcInner.top, rcInner.right, rcInner.bottom);
-    HPEN hGrey = ::CreatePen(PS_SOLID, 1, RGB(0x80, 0x80, 0x80));
-    ::SelectObject(hDC, hGrey);
-    ::MoveToEx(hDC, rcInner.left + 1, rcInner.bottom - 1, NULL);
-    ::LineTo(hDC, rcInner.right - 1, rcInner.bottom - 1);
-    ::LineTo(hDC, rcInner.right - 1, rcInner.top);
 
     // The arrow picture, its colours inverted.
     HBITMAP hBitmap = ::LoadBitmap(AfxGetResourceHandle(), MAKEINTRESOURCE(IDB_ZK_DROP_BUTTON));
@@ -284,7 +269,6 @@ void CZKDropDownGrid::DrawDropButton(CDC* pDC)
     }
     ::SelectObject(hDC, ::GetStockObject(BLACK_PEN));
     ::SelectObject(hDC, ::GetStockObject(LTGRAY_BRUSH));
-    ::DeleteObject(hGrey);
     pDC->RestoreDC(nSaved);
 }
 
@@ -360,24 +344,17 @@ void CZKDropDownGrid::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 
 BOOL CZKDropDownGrid::OnSetCursor(UINT nFlags, POINT* pPt)
 {
-    RECT rcButton = GetDropButtonRect();
-    if (m_pEditor != NULL && pPt != NULL && ::PtInRect(&rcButton, *pPt))
-    {
-        ::SetCursor(::LoadCursor(NULL, IDC_ARROW));
+    if (m_pEditor != NULL && ZKSetCursorOverButton(GetDropButtonRect(), pPt))
         return TRUE;
-    }
     return m_pEngine->OnGridSetCursor(nFlags, pPt);
 }
 
 void CZKDropDownGrid::LoadValidStrings()
 {
-    CString text;
-    DWORD_PTR dwValue = 0;
-    for (int i = 0; i < INT_MAX && m_pEngine->GetValidStringEntry(m_nRow, m_nCol, text, &dwValue, i); ++i)
-    {
+    ZKForEachValidString(this, [this](int i, const CString& text, DWORD_PTR value) {
         AddString(text);
-        SetItemData(i, dwValue);
-    }
+        SetItemData(i, value);
+    });
 }
 
 void CZKDropDownGrid::DestroyEditor()
@@ -388,25 +365,8 @@ void CZKDropDownGrid::DestroyEditor()
 
 void CZKDropDownGrid::CreateEditor(CWnd* pParent)
 {
-    m_pEditor = new CZKDropDownGridEdit(this);
-    m_pLiveEditor = m_pEditor;
-    DWORD dwStyle = WS_CHILD | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN;
-    if (!m_bWordWrap)
-        dwStyle |= ES_AUTOHSCROLL;
-    if (m_nHorzAlign == 1)
-        dwStyle |= ES_CENTER;
-    else if (m_nHorzAlign == 2)
-        dwStyle |= ES_RIGHT;
-    if (!m_pEditor->Create(dwStyle, CRect(0, 0, 0, 0), pParent, IDC_ZK_CELL_EDIT))
-        return;
-    m_pEditor->SetModify(FALSE);
-    {
-        CZKGridDC dc(m_pEngine);
-        CreateEditFont(&dc);
-        m_pEditor->SendMessage(WM_SETFONT, (WPARAM)(m_pEditFont != NULL ? m_pEditFont->m_hObject : NULL), FALSE);
-    }
-    m_pEngine->m_pControlCell = this;
-    LoadValidStrings();
+    if (CreateEditorWindow(new CZKDropDownGridEdit(this), TextEditorStyle(), pParent))
+        LoadValidStrings();
 }
 
 void CZKDropDownGrid::PlaceEditor()
@@ -418,17 +378,11 @@ void CZKDropDownGrid::PlaceEditor()
         rc.right = nButtonLeft;
     if (rc.right < rc.left)
         rc.right = rc.left;
-    CRect rcNow;
-    m_pEditor->GetWindowRect(&rcNow);
-    m_pEngine->m_pOwnerWnd->ScreenToClient(&rcNow);
-    if (rcNow.EqualRect(&rc))
-        return;
-    m_pEditor->MoveWindow(&rc, TRUE);
-    RECT rcButton = GetDropButtonRect();
-    m_pEngine->m_pOwnerWnd->InvalidateRect(&rcButton, FALSE);
-    CRect rcClient;
-    m_pEditor->GetClientRect(&rcClient);
-    SetEditRect(&rcClient);
+    if (MoveEditorTo(rc))
+    {
+        RECT rcButton = GetDropButtonRect();
+        m_pEngine->m_pOwnerWnd->InvalidateRect(&rcButton, FALSE);
+    }
 }
 
 void CZKDropDownGrid::Edit(BOOL bBegin, BOOL bSetFocus)
@@ -458,18 +412,8 @@ void CZKDropDownGrid::Edit(BOOL bBegin, BOOL bSetFocus)
         PlaceEditor();
         // An open editor keeps what was typed in it; only a request for the
         // focus brings the caret back.
-        if (!bSetFocus)
-            return;
-        if (m_pEditor->GetModify())
-        {
-            GetText(m_pEditor);
-            pEngine->OnCurrentCellMoved(m_nRow, m_nCol, 2, 2);
-            if (m_pEditor == NULL)
-                return;
-        }
-        m_pEditor->SetFocus();
-        m_pEditor->SendMessage(EM_SETSEL, 65535, 65535);
-        m_pEditor->SendMessage(EM_SCROLLCARET, 0, 0);
+        if (bSetFocus)
+            RefocusOpenEditor();
         return;
     }
 
@@ -479,13 +423,7 @@ void CZKDropDownGrid::Edit(BOOL bBegin, BOOL bSetFocus)
         DestroyEditor();
         return;
     }
-    pEngine->m_bEditing = TRUE;
-    CString text;
-    pEngine->GetCellText(m_nRow, m_nCol, text);
-    FormatText(text);
-    m_strLoadedText = text;
-    if (!text.IsEmpty())
-        m_pEditor->SetWindowText(text);
+    LoadEditorText();
     PlaceEditor();
     if (m_nEditMode != 0)
         m_pEditor->ShowWindow(SW_SHOW);
@@ -495,9 +433,6 @@ void CZKDropDownGrid::Edit(BOOL bBegin, BOOL bSetFocus)
     if (bSetFocus)
         m_pEditor->SetFocus();
     if (!(m_pEditor->GetStyle() & ES_READONLY))
-    {
-        m_pEditor->SendMessage(EM_SETSEL, 0xFFFF, 0xFFFF);
-        m_pEditor->SendMessage(EM_SCROLLCARET, 0, 0);
-    }
+        CaretToEnd();
     m_pEditor->SetModify(FALSE);
 }

@@ -17,5 +17,5 @@ void CZKDropDownGridEdit::OnSysKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
         Default();
         return;
     }
-    ::SendMessage(::GetParent(m_hWnd), WM_KEYDOWN, nChar, MAKELPARAM(nRepCnt, nFlags));
+    PassKeyToGrid(m_hWnd, nChar, nRepCnt, nFlags);
 }

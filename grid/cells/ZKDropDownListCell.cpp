@@ -1,6 +1,8 @@
 #include "grid/cells/ZKDropDownListCell.h"
 #include "grid/cells/ZKCellComboBox.h"
+#include "grid/cells/ZKForEachValidString.h"
 #include "grid/cells/ZKInPlaceControl.h"
+#include "grid/cells/ZKWidestText.h"
 #include "grid/engine/ZKGridDC.h"
 #include "grid/engine/ZKGridEngine.h"
 #include "grid/res/GridRes.h"
@@ -97,15 +99,10 @@ void CZKDropDownListCell::BeginEdit(int)
 
 void CZKDropDownListCell::LoadValidStrings()
 {
-    CString text;
-    for (int i = 0;; ++i)
-    {
-        DWORD_PTR value = 0;
-        if (!m_pEngine->GetValidStringEntry(m_nRow, m_nCol, text, &value, i))
-            break;
+    ZKForEachValidString(this, [this](int i, const CString& text, DWORD_PTR value) {
         AddString(text);
         SetItemData(i, value);
-    }
+    });
 }
 
 void CZKDropDownListCell::DestroyEditor()
@@ -283,26 +280,14 @@ void CZKDropDownListCell::SizeDropList()
     rc.bottom += m_pListBox->GetItemHeight(0) * nLines + 6;
     if (nAutoWidth)
     {
-        CDC* pDC = m_pListBox->GetDC();
-        if (pDC != NULL)
-        {
-            HGDIOBJ hOld = ::SelectObject(pDC->m_hDC, (HFONT)m_pListBox->SendMessage(WM_GETFONT, 0, 0));
-            int nWidest = 0;
-            for (int i = 0; i < nCount; ++i)
-            {
-                CString text;
-                m_pListBox->GetLBText(i, text);
-                SIZE size = { 0, 0 };
-                ::GetTextExtentPoint32(pDC->m_hDC, text, text.GetLength(), &size);
-                if (size.cx > nWidest)
-                    nWidest = size.cx;
-            }
-            if (hOld != NULL)
-                ::SelectObject(pDC->m_hDC, hOld);
-            m_pListBox->ReleaseDC(pDC);
-            if (nWidest > rc.right - rc.left)
-                rc.right = rc.left + nWidest;
-        }
+        CZKCellComboBox* pListBox = m_pListBox;
+        const int nWidest = ZKWidestText(pListBox, nCount, [pListBox](int i) {
+            CString text;
+            pListBox->GetLBText(i, text);
+            return text;
+        });
+        if (nWidest >= 0 && nWidest > rc.right - rc.left)
+            rc.right = rc.left + nWidest;
     }
     m_pListBox->MoveWindow(&rc, TRUE);
 }

@@ -9,13 +9,6 @@ IMPLEMENT_DYNCREATE(CZKEditCell, CZKGridCellObject)
 
 namespace
 {
-// The editor's caret to the end of its text, nothing selected.
-void CaretToEnd(CEdit* pEditor)
-{
-    pEditor->SendMessage(EM_SETSEL, 65535, 65535);
-    pEditor->SendMessage(EM_SCROLLCARET, 0, 0);
-}
-
 BOOL IsSingleCellRange(const RECT& range, int nRow, int nCol)
 {
     return range.left == nCol && range.right == nCol && range.top == nRow && range.bottom == nRow;
@@ -174,16 +167,72 @@ CRect CZKEditCell::GetEditorRect()
 
 void CZKEditCell::PlaceEditor()
 {
-    CRect rc = GetEditorRect();
+    MoveEditorTo(GetEditorRect());
+}
+
+BOOL CZKEditCell::MoveEditorTo(const RECT& rc)
+{
     CRect rcNow;
     m_pEditor->GetWindowRect(&rcNow);
     m_pEngine->m_pOwnerWnd->ScreenToClient(&rcNow);
     if (rcNow.EqualRect(&rc))
-        return;
+        return FALSE;
     m_pEditor->MoveWindow(&rc, TRUE);
     CRect rcClient;
     m_pEditor->GetClientRect(&rcClient);
     SetEditRect(&rcClient);
+    return TRUE;
+}
+
+CString CZKEditCell::LoadEditorText()
+{
+    CZKGridEngine* pEngine = m_pEngine;
+    // Editing only once there is an editor.
+    pEngine->m_bEditing = TRUE;
+    CString text;
+    pEngine->GetCellText(m_nRow, m_nCol, text);
+    FormatText(text);
+    m_strLoadedText = text;
+    if (!text.IsEmpty())
+        m_pEditor->SetWindowText(text);
+    return text;
+}
+
+void CZKEditCell::CaretToEnd()
+{
+    m_pEditor->SendMessage(EM_SETSEL, 65535, 65535);
+    m_pEditor->SendMessage(EM_SCROLLCARET, 0, 0);
+}
+
+void CZKEditCell::RefocusOpenEditor()
+{
+    if (m_pEditor->GetModify())
+    {
+        GetText(m_pEditor);
+        m_pEngine->OnCurrentCellMoved(m_nRow, m_nCol, 2, 2);
+        if (m_pEditor == NULL)
+            return;
+    }
+    m_pEditor->SetFocus();
+    CaretToEnd();
+}
+
+void CZKEditCell::StoreEditedText(CString text)
+{
+    CZKGridEngine* pEngine = m_pEngine;
+    if (Validate(text, m_pEditor))
+        pEngine->SetCellText(m_nRow, m_nCol, text);
+    else
+        pEngine->m_bEntryRejected = TRUE;
+    pEngine->OnCurrentCellMoved(m_nRow, m_nCol, 2, 2);
+}
+
+void CZKEditCell::KeepRefusedEditorOpen()
+{
+    m_pEditor->SetFocus();
+    m_pEditor->SendMessage(EM_SETSEL, 0, 65535);
+    m_pEditor->SendMessage(EM_SCROLLCARET, 0, 0);
+    m_pEditor->SetModify(TRUE);
 }
 
 void CZKEditCell::Edit(BOOL bBegin, BOOL bSetFocus)
@@ -201,20 +250,13 @@ void CZKEditCell::Edit(BOOL bBegin, BOOL bSetFocus)
                 RemoveEditor();
                 return;
             }
-            // Editing only once there is an editor.
-            pEngine->m_bEditing = TRUE;
-            CString text;
-            pEngine->GetCellText(m_nRow, m_nCol, text);
-            FormatText(text);
-            m_strLoadedText = text;
-            if (!text.IsEmpty())
-                m_pEditor->SetWindowText(text);
+            LoadEditorText();
             PlaceEditor();
             if (m_nEditMode != 0)
                 m_pEditor->ShowWindow(SW_SHOW);
             if (bSetFocus)
                 m_pEditor->SetFocus();
-            CaretToEnd(m_pEditor);
+            CaretToEnd();
             m_pEditor->SetModify(FALSE);
             return;
         }
@@ -222,17 +264,8 @@ void CZKEditCell::Edit(BOOL bBegin, BOOL bSetFocus)
         PlaceEditor();
         // An open editor keeps what was typed in it; only a request for the
         // focus brings the caret back (a repaint in edit mode 4 asks none).
-        if (!bSetFocus)
-            return;
-        if (m_pEditor->GetModify())
-        {
-            GetText(m_pEditor);
-            pEngine->OnCurrentCellMoved(m_nRow, m_nCol, 2, 2);
-            if (m_pEditor == NULL)
-                return;
-        }
-        m_pEditor->SetFocus();
-        CaretToEnd(m_pEditor);
+        if (bSetFocus)
+            RefocusOpenEditor();
         return;
     }
 
@@ -253,32 +286,17 @@ void CZKEditCell::Edit(BOOL bBegin, BOOL bSetFocus)
     if ((m_pEditor->GetModify() || shown != m_strLoadedText) && !pEngine->m_bEntryRejected)
     {
         m_pEditor->SetModify(FALSE);
-        CString text = GetText(m_pEditor);
-        if (Validate(text, m_pEditor))
-            pEngine->SetCellText(m_nRow, m_nCol, text);
-        else
-            pEngine->m_bEntryRejected = TRUE;
-        pEngine->OnCurrentCellMoved(m_nRow, m_nCol, 2, 2);
+        StoreEditedText(GetText(m_pEditor));
         if (m_pEditor == NULL)
             return;
     }
     if (!pEngine->m_bEntryRejected)
     {
-        pEngine->m_bEditing = FALSE;
-        CWnd* pGrid = pEngine->m_pOwnerWnd;
-        CRect rc;
-        m_pEditor->GetWindowRect(&rc);
-        pGrid->ScreenToClient(&rc);
-        rc.top -= 1;
-        DestroyEditor();
-        pGrid->InvalidateRect(&rc, FALSE);
+        CloseInPlaceControl(this, m_pEditor, NULL);
         return;
     }
     // Refused: the user corrects the text; the next attempt checks it again.
-    m_pEditor->SetFocus();
-    m_pEditor->SendMessage(EM_SETSEL, 0, 65535);
-    m_pEditor->SendMessage(EM_SCROLLCARET, 0, 0);
-    m_pEditor->SetModify(TRUE);
+    KeepRefusedEditorOpen();
 }
 
 void CZKEditCell::CancelEdit()
@@ -295,27 +313,43 @@ void CZKEditCell::CancelEdit()
     Edit(FALSE, TRUE);
 }
 
-void CZKEditCell::CreateEditor(CWnd* pParent)
+DWORD CZKEditCell::AlignmentStyle() const
 {
-    m_pEditor = new CZKCellEdit(this);
-    m_pLiveEditor = m_pEditor;
+    if (m_nHorzAlign == 1)
+        return ES_CENTER;
+    if (m_nHorzAlign == 2)
+        return ES_RIGHT;
+    return 0;
+}
+
+DWORD CZKEditCell::TextEditorStyle() const
+{
     DWORD dwStyle = WS_CHILD | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN;
     if (!m_bWordWrap)
         dwStyle |= ES_AUTOHSCROLL;
-    if (m_nHorzAlign == 1)
-        dwStyle |= ES_CENTER;
-    else if (m_nHorzAlign == 2)
-        dwStyle |= ES_RIGHT;
-    if (!m_pEditor->Create(dwStyle, CRect(0, 0, 0, 0), pParent, IDC_ZK_CELL_EDIT))
-        return;
-    m_pEditor->SetModify(FALSE);
+    return dwStyle | AlignmentStyle();
+}
+
+BOOL CZKEditCell::CreateEditorWindow(CZKCellEdit* pEditor, DWORD dwStyle, CWnd* pParent)
+{
+    m_pEditor = pEditor;
+    m_pLiveEditor = pEditor;
+    if (!pEditor->Create(dwStyle, CRect(0, 0, 0, 0), pParent, IDC_ZK_CELL_EDIT))
+        return FALSE;
+    pEditor->SetModify(FALSE);
     {
         CZKGridDC dc(m_pEngine);
         CreateEditFont(&dc);
-        m_pEditor->SendMessage(WM_SETFONT, (WPARAM)(m_pEditFont != NULL ? m_pEditFont->m_hObject : NULL), FALSE);
+        pEditor->SendMessage(WM_SETFONT, (WPARAM)(m_pEditFont != NULL ? m_pEditFont->m_hObject : NULL), FALSE);
     }
     m_pEngine->m_pControlCell = this;
-    LoadValidStrings();
+    return TRUE;
+}
+
+void CZKEditCell::CreateEditor(CWnd* pParent)
+{
+    if (CreateEditorWindow(new CZKCellEdit(this), TextEditorStyle(), pParent))
+        LoadValidStrings();
 }
 
 BOOL CZKEditCell::IsEditing()

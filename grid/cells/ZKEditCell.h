@@ -44,9 +44,34 @@ public:
     virtual CRect GetEditorRect();
 
 protected:
+    // Makes pEditor the cell's editor and creates its window: it starts
+    // unmodified, in the cell's edit font, and the cell becomes the grid's
+    // control cell. FALSE when the window could not be made; the editor is
+    // then left for the caller to remove.
+    BOOL CreateEditorWindow(CZKCellEdit* pEditor, DWORD dwStyle, CWnd* pParent);
+    // A multi-line text editor's style for the cell's wrapping and alignment.
+    DWORD TextEditorStyle() const;
+    // ES_CENTER or ES_RIGHT for a centred or right-aligned cell, else 0.
+    DWORD AlignmentStyle() const;
     // Moves the editor to its place only when that changed, so that
     // painting a mode-4 cell moves nothing.
     void PlaceEditor();
+    // The editor to the rectangle, and its formatting rectangle after it,
+    // when it stands elsewhere; TRUE when it moved.
+    BOOL MoveEditorTo(const RECT& rc);
+    // A new editor takes the cell's text as the cell formats it; the grid
+    // counts as editing from here. Returns the text, also kept as loaded.
+    CString LoadEditorText();
+    // An open editor asked for the focus: a typed change is read first (the
+    // grid hears of it, which may end the edit), then the caret goes to the end.
+    void RefocusOpenEditor();
+    void CaretToEnd();
+    // The edited text checked and stored, or the entry refused; the grid
+    // hears of it either way, which may end the edit.
+    void StoreEditedText(CString text);
+    // A refused entry keeps the editor open, its text selected and marked
+    // changed, so that the next attempt checks it again.
+    void KeepRefusedEditorOpen();
     // Shared by the destructor and DestroyEditor.
     void RemoveEditor();
 };

@@ -12,12 +12,7 @@ CZKFloatCell::CZKFloatCell() : m_fMinimum(0.0), m_fMaximum(0.0)
 
 void CZKFloatCell::InitDefaults()
 {
-    m_bWordWrap = FALSE;
-    m_nVertAlign = 0;
-    m_nHorzAlign = 2;
-    m_nDrawTextFormat = 0x862;
-    m_dwEditorStyle = 0x1046;
-    CZKNumEditCell::SetFormat("#,##0");
+    InitNumberDefaults();
     m_fMinimum = 0.0;
     m_fMaximum = 0.0;
 }
@@ -56,10 +51,7 @@ BOOL CZKFloatCell::Validate(CString& text, CWnd* pEditor)
 
 void CZKFloatCell::FormatText(CString& text)
 {
-    CString stored;
-    if (m_pEngine != NULL)
-        m_pEngine->GetCellText(m_nRow, m_nCol, stored);
-    if (stored.IsEmpty())
+    if (!HasStoredText())
     {
         text.Empty();
         return;

@@ -14,12 +14,7 @@ CZKIntCell::CZKIntCell() : m_nMinimum(0), m_nMaximum(0)
 
 void CZKIntCell::InitDefaults()
 {
-    m_bWordWrap = FALSE;
-    m_nVertAlign = 0;
-    m_nHorzAlign = 2;
-    m_nDrawTextFormat = 0x862;
-    m_dwEditorStyle = 0x1046;
-    CZKNumEditCell::SetFormat("#,##0");
+    InitNumberDefaults();
     m_nMinimum = 0;
     m_nMaximum = 0;
 }
@@ -61,11 +56,7 @@ BOOL CZKIntCell::Validate(CString& text, CWnd* pEditor)
 
 void CZKIntCell::FormatText(CString& text)
 {
-    CString stored;
-    if (m_pEngine != NULL)
-        m_pEngine->GetCellText(m_nRow, m_nCol, stored);
-    // An empty cell stays blank whatever value it holds.
-    if (stored.IsEmpty())
+    if (!HasStoredText())
     {
         text.Empty();
         return;

@@ -57,23 +57,9 @@ void CZKModBtnCell::DestroyEditor()
 
 void CZKModBtnCell::CreateEditor(CWnd* pParent)
 {
-    CZKModBtnCellEdit* pEditor = new CZKModBtnCellEdit(this);
-    m_pEditor = pEditor;
-    m_pLiveEditor = pEditor;
-    DWORD dwStyle = WS_CHILD | ES_WANTRETURN | (m_bWordWrap ? ES_MULTILINE | ES_AUTOVSCROLL : ES_AUTOHSCROLL);
-    if (m_nHorzAlign == 1)
-        dwStyle |= ES_CENTER;
-    else if (m_nHorzAlign == 2)
-        dwStyle |= ES_RIGHT;
-    if (!pEditor->Create(dwStyle, CRect(0, 0, 0, 0), pParent, IDC_ZK_CELL_EDIT))
+    const DWORD dwStyle = WS_CHILD | ES_WANTRETURN | (m_bWordWrap ? ES_MULTILINE | ES_AUTOVSCROLL : ES_AUTOHSCROLL);
+    if (!CreateEditorWindow(new CZKModBtnCellEdit(this), dwStyle | AlignmentStyle(), pParent))
         return;
-    pEditor->SetModify(FALSE);
-    {
-        CZKGridDC dc(m_pEngine);
-        CreateEditFont(&dc);
-        pEditor->SendMessage(WM_SETFONT, (WPARAM)(m_pEditFont != NULL ? m_pEditFont->m_hObject : NULL), FALSE);
-    }
-    m_pEngine->m_pControlCell = this;
     LoadValidStrings();
 
     struct ButtonSpec
@@ -112,7 +98,6 @@ void CZKModBtnCell::SplitEditRect(const RECT& rcText, int w, RECT* pEditor, RECT
 
 void CZKModBtnCell::PlaceControls()
 {
-    CWnd* pGrid = m_pEngine->m_pOwnerWnd;
     RECT rcCell = m_pEngine->GetCellRect(m_nRow, m_nCol);
     RECT rcText;
     {
@@ -121,16 +106,7 @@ void CZKModBtnCell::PlaceControls()
     }
     RECT rcEditor, rcAccept, rcDelete;
     SplitEditRect(rcText, ::GetSystemMetrics(SM_CXHSCROLL), &rcEditor, &rcAccept, &rcDelete);
-    CRect rcNow;
-    m_pEditor->GetWindowRect(&rcNow);
-    pGrid->ScreenToClient(&rcNow);
-    if (!rcNow.EqualRect(&rcEditor))
-    {
-        m_pEditor->MoveWindow(&rcEditor, TRUE);
-        CRect rcClient;
-        m_pEditor->GetClientRect(&rcClient);
-        SetEditRect(&rcClient);
-    }
+    MoveEditorTo(rcEditor);
     if (m_pAcceptButton != NULL && m_pAcceptButton->m_hWnd != NULL)
         m_pAcceptButton->MoveWindow(&rcAccept, TRUE);
     if (m_pDeleteButton != NULL && m_pDeleteButton->m_hWnd != NULL)
@@ -151,18 +127,8 @@ void CZKModBtnCell::Edit(BOOL bBegin, BOOL bSetFocus)
     {
         pEngine->m_bEditing = TRUE;
         PlaceControls();
-        if (!bSetFocus)
-            return;
-        if (m_pEditor->GetModify())
-        {
-            GetText(m_pEditor);
-            pEngine->OnCurrentCellMoved(m_nRow, m_nCol, 2, 2);
-            if (m_pEditor == NULL)
-                return;
-        }
-        m_pEditor->SetFocus();
-        m_pEditor->SendMessage(EM_SETSEL, 65535, 65535);
-        m_pEditor->SendMessage(EM_SCROLLCARET, 0, 0);
+        if (bSetFocus)
+            RefocusOpenEditor();
         return;
     }
 
@@ -172,13 +138,7 @@ void CZKModBtnCell::Edit(BOOL bBegin, BOOL bSetFocus)
         RemoveControls();
         return;
     }
-    pEngine->m_bEditing = TRUE;
-    CString text;
-    pEngine->GetCellText(m_nRow, m_nCol, text);
-    FormatText(text);
-    m_strLoadedText = text;
-    if (!text.IsEmpty())
-        m_pEditor->SetWindowText(text);
+    LoadEditorText();
     PlaceControls();
     if (m_nEditMode != 0)
     {
@@ -190,8 +150,7 @@ void CZKModBtnCell::Edit(BOOL bBegin, BOOL bSetFocus)
     }
     if (bSetFocus)
         m_pEditor->SetFocus();
-    m_pEditor->SendMessage(EM_SETSEL, 65535, 65535);
-    m_pEditor->SendMessage(EM_SCROLLCARET, 0, 0);
+    CaretToEnd();
     m_pEditor->SetModify(FALSE);
 }
 

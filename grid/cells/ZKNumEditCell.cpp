@@ -1,9 +1,7 @@
 #include "grid/cells/ZKNumEditCell.h"
 #include "grid/cells/ZKNumCellEdit.h"
 #include "grid/data/DecimalParse.h"
-#include "grid/engine/ZKGridDC.h"
 #include "grid/engine/ZKGridEngine.h"
-#include "grid/res/GridRes.h"
 
 IMPLEMENT_DYNCREATE(CZKNumEditCell, CZKEditCell)
 
@@ -43,6 +41,24 @@ CZKNumEditCell::CZKNumEditCell()
 {
     // A number too wide for its cell shows as '#' characters, never cut.
     m_bOverflowMarker = TRUE;
+}
+
+void CZKNumEditCell::InitNumberDefaults()
+{
+    m_bWordWrap = FALSE;
+    m_nVertAlign = 0;
+    m_nHorzAlign = 2;
+    m_nDrawTextFormat = 0x862;
+    m_dwEditorStyle = 0x1046;
+    CZKNumEditCell::SetFormat("#,##0");
+}
+
+BOOL CZKNumEditCell::HasStoredText()
+{
+    CString stored;
+    if (m_pEngine != NULL)
+        m_pEngine->GetCellText(m_nRow, m_nCol, stored);
+    return !stored.IsEmpty();
 }
 
 void CZKNumEditCell::SetFormat(CString mask)
@@ -271,15 +287,5 @@ void CZKNumEditCell::Edit(BOOL bBegin, BOOL bSetFocus)
 
 void CZKNumEditCell::CreateEditor(CWnd* pParent)
 {
-    m_pEditor = new CZKNumCellEdit(this);
-    m_pLiveEditor = m_pEditor;
-    if (!m_pEditor->Create(m_dwEditorStyle | WS_CHILD, CRect(0, 0, 0, 0), pParent, IDC_ZK_CELL_EDIT))
-        return;
-    m_pEditor->SetModify(FALSE);
-    {
-        CZKGridDC dc(m_pEngine);
-        CreateEditFont(&dc);
-        m_pEditor->SendMessage(WM_SETFONT, (WPARAM)(m_pEditFont != NULL ? m_pEditFont->m_hObject : NULL), FALSE);
-    }
-    m_pEngine->m_pControlCell = this;
+    CreateEditorWindow(new CZKNumCellEdit(this), m_dwEditorStyle | WS_CHILD, pParent);
 }

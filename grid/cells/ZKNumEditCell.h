@@ -46,6 +46,12 @@ public:
     BOOL m_bPoint;          // '.'
 
 protected:
+    // The integer and floating-point cells' defaults: one line, right-aligned,
+    // the "#,##0" mask.
+    void InitNumberDefaults();
+    // Whether the cell holds a text: an empty cell shows blank whatever
+    // value it holds.
+    BOOL HasStoredText();
     // A refused entry: the engine keeps the edit open, the user is told,
     // and the editor, focused with its text selected when asked, is marked
     // modified so that the next attempt checks it again.

@@ -302,8 +302,7 @@ void CZKOverFlowCell::Edit(BOOL bBegin, BOOL bSetFocus)
                 return;
         }
         m_pEditor->SetFocus();
-        m_pEditor->SendMessage(EM_SETSEL, 0xFFFF, 0xFFFF);
-        m_pEditor->SendMessage(EM_SCROLLCARET, 0, 0);
+        CaretToEnd();
         m_pEditor->SetModify(FALSE);
         return;
     }
@@ -313,13 +312,7 @@ void CZKOverFlowCell::Edit(BOOL bBegin, BOOL bSetFocus)
         RemoveEditor();
         return;
     }
-    pEngine->m_bEditing = TRUE;
-    CString text;
-    pEngine->GetCellText(m_nRow, m_nCol, text);
-    FormatText(text);
-    m_strLoadedText = text;
-    if (!text.IsEmpty())
-        m_pEditor->SetWindowText(text);
+    const CString text = LoadEditorText();
     RECT rc;
     {
         CZKGridDC dc(pEngine);
@@ -344,7 +337,6 @@ void CZKOverFlowCell::Edit(BOOL bBegin, BOOL bSetFocus)
         m_pEditor->ShowWindow(SW_SHOW);
     if (bSetFocus)
         m_pEditor->SetFocus();
-    m_pEditor->SendMessage(EM_SETSEL, 0xFFFF, 0xFFFF);
-    m_pEditor->SendMessage(EM_SCROLLCARET, 0, 0);
+    CaretToEnd();
     m_pEditor->SetModify(FALSE);
 }

@@ -1,7 +1,7 @@
 #include "grid/cells/ZKSpinBtnCell.h"
 #include "grid/cells/ZKCellEdit.h"
+#include "grid/cells/ZKDropButton.h"
 #include "grid/engine/ZKGridEngine.h"
-#include <algorithm>
 #include <climits>
 
 IMPLEMENT_DYNCREATE(CZKSpinBtnCell, CZKIntCell)
@@ -28,9 +28,7 @@ void Line(CDC* pDC, int x1, int y1, int x2, int y2)
 CRect CZKSpinBtnCell::GetSpinBoxRect()
 {
     RECT rc;
-    GetCellRect(&rc);
-    const int nWidth = std::min(rc.bottom - rc.top, (rc.right - rc.left) / 4);
-    return CRect(rc.right - nWidth, rc.top, rc.right, rc.bottom);
+    return CRect(ZKDropButtonRect(*GetCellRect(&rc)));
 }
 
 CRect CZKSpinBtnCell::GetEditorRect()
@@ -55,23 +53,9 @@ void CZKSpinBtnCell::DrawSpinBox(CDC* pDC, const RECT& box, BOOL bDark)
     // In a box a few pixels wide the arrows' corners would reach past it.
     const int nSaved = pDC->SaveDC();
     pDC->IntersectClipRect(&box);
-    CRect b = box;
-    b.top += 1;
-    pDC->SelectStockObject(bDark ? WHITE_PEN : BLACK_PEN);
-    pDC->SelectStockObject(bDark ? DKGRAY_BRUSH : LTGRAY_BRUSH);
-    pDC->Rectangle(&b);
-
-    pDC->SelectStockObject(bDark ? BLACK_PEN : WHITE_PEN);
-    b.DeflateRect(1, 1);
-    pDC->Rectangle(&b);
-
+    CRect b = ZKDrawDropButtonFrame(pDC, box, bDark);
+    // The divider between the two arrows is drawn in the frame's shadow.
     CPen shadow(PS_SOLID, 1, bDark ? RGB(0x80, 0x80, 0x80) : RGB(0xC0, 0xC0, 0xC0));
-    pDC->SelectObject(&shadow);
-    pDC->MoveTo(b.left + 1, b.bottom - 1);
-    pDC->LineTo(b.right - 1, b.bottom - 1);
-    pDC->LineTo(b.right - 1, b.top);
-
-    pDC->SelectStockObject(bDark ? WHITE_PEN : BLACK_PEN);
     b.DeflateRect(3, 3);
     const int mY = b.top + HalfUp(b.bottom - b.top);
     const int mX = b.left + HalfUp(b.right - b.left);
@@ -151,10 +135,7 @@ void CZKSpinBtnCell::LoadSettings()
     CZKIntCell::LoadSettings();
     if (m_pEngine == NULL)
         return;
-    const CZKGridSettings* pSettings = m_pEngine->GetSheetGridSettings(-1);
-    const int nStyle = pSettings != NULL ? pSettings->m_nSelectionStyle : m_pEngine->m_nSelectionStyle;
-    const BOOL bFrame = pSettings != NULL ? pSettings->m_bShowCurrentFrame : m_pEngine->m_bShowCurrentFrame;
-    if ((nStyle & 2) || !bFrame)
+    if (ZKGridWantsDarkButtons(m_pEngine))
         m_bDarkButtons = TRUE;
 }
 
@@ -194,11 +175,8 @@ void CZKSpinBtnCell::OnLButtonDblClk(UINT nFlags, POINT pt)
 
 BOOL CZKSpinBtnCell::OnSetCursor(UINT nFlags, POINT* pPt)
 {
-    if (m_pEditor != NULL && pPt != NULL && GetSpinBoxRect().PtInRect(*pPt))
-    {
-        ::SetCursor(::LoadCursor(NULL, IDC_ARROW));
+    if (m_pEditor != NULL && ZKSetCursorOverButton(GetSpinBoxRect(), pPt))
         return TRUE;
-    }
     return m_pEngine->OnGridSetCursor(nFlags, pPt);
 }
 

@@ -1,6 +1,7 @@
 // Header and check-box cells by their pixels, drawn into a 32-bit DIB
 // section the size of the cell's frame; and the check box's input.
 
+#include "tests/grid/windows/DibPixels.h"
 #include "tests/grid/windows/GridFixture.h"
 #include "grid/cells/ZKCheckBoxCell.h"
 #include "grid/cells/ZKHeaderCell.h"
@@ -12,64 +13,12 @@ const COLORREF GREY = 0x808080;
 const COLORREF WHITE = 0xFFFFFF;
 const COLORREF BLACK = 0x000000;
 
-// A memory DC on a 32-bit DIB section; pixels read back as RGB COLORREFs.
-class CPixels
-{
-public:
-    CPixels(int cx, int cy, COLORREF crFill) : m_cx(cx), m_cy(cy)
-    {
-        BITMAPINFO bmi = {};
-        bmi.bmiHeader.biSize = sizeof(bmi.bmiHeader);
-        bmi.bmiHeader.biWidth = cx;
-        bmi.bmiHeader.biHeight = -cy;
-        bmi.bmiHeader.biPlanes = 1;
-        bmi.bmiHeader.biBitCount = 32;
-        m_hBitmap = ::CreateDIBSection(NULL, &bmi, DIB_RGB_COLORS, (void**)&m_pBits, NULL, 0);
-        m_dc.Attach(::CreateCompatibleDC(NULL));
-        m_hOld = ::SelectObject(m_dc.m_hDC, m_hBitmap);
-        RECT rc = { 0, 0, cx, cy };
-        HBRUSH hBrush = ::CreateSolidBrush(crFill);
-        ::FillRect(m_dc.m_hDC, &rc, hBrush);
-        ::DeleteObject(hBrush);
-    }
-    ~CPixels()
-    {
-        ::SelectObject(m_dc.m_hDC, m_hOld);
-        ::DeleteDC(m_dc.m_hDC);
-        m_dc.m_hDC = m_dc.m_hAttribDC = NULL;
-        ::DeleteObject(m_hBitmap);
-    }
-    CDC& DC() { return m_dc; }
-    COLORREF At(int x, int y) const
-    {
-        ::GdiFlush();
-        DWORD v = m_pBits[y * m_cx + x];
-        return RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
-    }
-    int Count(COLORREF cr) const
-    {
-        int n = 0;
-        for (int y = 0; y < m_cy; ++y)
-            for (int x = 0; x < m_cx; ++x)
-                n += At(x, y) == cr;
-        return n;
-    }
-
-private:
-    int m_cx;
-    int m_cy;
-    CDC m_dc;
-    HBITMAP m_hBitmap;
-    HGDIOBJ m_hOld;
-    DWORD* m_pBits = NULL;
-};
-
 class CellDrawingTest : public GridWindowTest
 {
 protected:
     // The frame of a 60 x 20 cell at the DIB's origin, as the engine hands it.
-    RECT Frame() { return RECT{ 0, 0, 61, 21 }; }
-    RECT TextRect() { return RECT{ 2, 2, 58, 20 }; }
+    RECT Frame() { return CellFrameAtOrigin(60, 20); }
+    RECT TextRect() { return CellTextAtOrigin(60, 20); }
 };
 } // namespace
 
@@ -95,7 +44,7 @@ TEST_F(CellDrawingTest, HeaderFaceOnTheScreenAndPrinted)
         m_grid.m_bShowGridLines = c.bGridLines;
         if (CZKGridSettings* pSettings = m_grid.GetSheetGridSettings(-1))
             pSettings->m_bShowGridLines = c.bGridLines;
-        CPixels pixels(70, 30, 0x123456);
+        CDibPixels pixels(70, 30, 0x123456);
         pixels.DC().m_bPrinting = c.bPrinting;
         RECT frame = Frame();
         pHeader->DrawBackground(&pixels.DC(), &frame);
@@ -134,7 +83,7 @@ TEST_F(CellDrawingTest, HeaderCaptionsTurnGreyWhileInputIsOff)
     {
         m_grid.m_bInputEnabled = bInput;
         pHeader->m_crText = BLACK;
-        CPixels pixels(70, 30, WHITE);
+        CDibPixels pixels(70, 30, WHITE);
         RECT frame = Frame();
         RECT text = TextRect();
         pHeader->DrawText(&pixels.DC(), 0, 2, &frame, &text);
@@ -169,7 +118,7 @@ TEST_F(CellDrawingTest, CheckBoxShowsACrossForOneOnly)
     for (const Case& c : cases)
     {
         SetText(2, 3, c.text);
-        CPixels pixels(70, 30, 0x123456);
+        CDibPixels pixels(70, 30, 0x123456);
         RECT frame = Frame();
         RECT text = TextRect();
         pBox->DrawText(&pixels.DC(), 2, 3, &frame, &text);

@@ -35,27 +35,14 @@ protected:
 
 TEST_F(DateTimeCellTest, ShowsTheStoredDateThroughItsMask)
 {
-    struct Case
-    {
-        int nRow;
-        const char* stored;
-        const char* mask;   // NULL: the default
-        const char* shown;
-    } cases[] = {
+    const MaskCase cases[] = {
         { 1, "12/25/1996 14:05:07", NULL, "12/25/96" },
         { 2, "12/25/1996 14:05:07", "m/d/y hh:mm:ss", "12/25/96 14:5:07" },
         { 3, "13:05", "h:mm A", "1:5 PM" },
         { 4, "25-Dec-1996", "d.m.yy", "25.12.1996" },
         { 5, "", NULL, "" },
     };
-    for (const Case& c : cases)
-    {
-        SetText(c.nRow, 2, c.stored);
-        if (c.mask != NULL)
-            SetMask(c.nRow, 2, c.mask);
-    }
-    for (const Case& c : cases)
-        EXPECT_EQ(Shown(c.nRow, 2), c.shown) << "\"" << c.stored << "\" with mask " << (c.mask ? c.mask : "default");
+    ExpectShownThroughMasks(2, cases);
 
     CZKDateTimeCell cell;
     EXPECT_EQ(std::string(cell.m_strFormat), "m/d/y");

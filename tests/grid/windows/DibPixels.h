@@ -74,3 +74,15 @@ private:
     HGDIOBJ m_hOld;
     DWORD* m_pBits = NULL;
 };
+
+// The rectangles the engine hands a cell of cx x cy pixels drawn at the
+// DIB's origin: the frame takes in the grid lines round the cell, the text
+// rectangle its inside.
+inline RECT CellFrameAtOrigin(int cx, int cy)
+{
+    return RECT{ 0, 0, cx + 1, cy + 1 };
+}
+inline RECT CellTextAtOrigin(int cx, int cy)
+{
+    return RECT{ 2, 2, cx - 2, cy };
+}

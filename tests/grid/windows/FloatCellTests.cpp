@@ -35,13 +35,7 @@ protected:
 
 TEST_F(FloatCellTest, ShowsTheStoredValueThroughItsMask)
 {
-    struct Case
-    {
-        int nRow;
-        const char* stored;
-        const char* mask;   // NULL: the default
-        const char* shown;
-    } cases[] = {
+    const MaskCase cases[] = {
         { 1, "1234.567", NULL, "1,235" },
         { 2, "1234.567", "#,##0.00", "1,234.57" },
         { 3, "", "#,##0.00", "" },
@@ -51,14 +45,7 @@ TEST_F(FloatCellTest, ShowsTheStoredValueThroughItsMask)
         { 7, "2.5", "", "2.500000" },
         { 8, "5.25", "00.00", "05.25" },
     };
-    for (const Case& c : cases)
-    {
-        SetText(c.nRow, 2, c.stored);
-        if (c.mask != NULL)
-            SetMask(c.nRow, 2, c.mask);
-    }
-    for (const Case& c : cases)
-        EXPECT_EQ(Shown(c.nRow, 2), c.shown) << "\"" << c.stored << "\" with mask " << (c.mask ? c.mask : "default");
+    ExpectShownThroughMasks(2, cases);
 }
 
 TEST_F(FloatCellTest, AnEditorClosedUnchangedKeepsTheStoredValue)

@@ -49,13 +49,7 @@ protected:
 
 TEST_F(IntCellTest, ShowsTheStoredValueThroughItsMask)
 {
-    struct Case
-    {
-        int nRow;
-        const char* stored;
-        const char* mask;   // NULL: the default
-        const char* shown;
-    } cases[] = {
+    const MaskCase cases[] = {
         { 1, "1234567", NULL, "1,234,567" },
         { 2, "", NULL, "" },
         { 3, "0", NULL, "0" },
@@ -65,14 +59,7 @@ TEST_F(IntCellTest, ShowsTheStoredValueThroughItsMask)
         { 7, "0", "#", "" },
         { 8, "45", "#,##0%", "45%" },
     };
-    for (const Case& c : cases)
-    {
-        SetText(c.nRow, 2, c.stored);
-        if (c.mask != NULL)
-            SetMask(c.nRow, 2, c.mask);
-    }
-    for (const Case& c : cases)
-        EXPECT_EQ(Shown(c.nRow, 2), c.shown) << "\"" << c.stored << "\" with mask " << (c.mask ? c.mask : "default");
+    ExpectShownThroughMasks(2, cases);
 }
 
 TEST_F(IntCellTest, EditorOpensWithTheShownTextAndStoresItsNumberBare)

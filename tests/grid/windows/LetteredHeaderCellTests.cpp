@@ -22,8 +22,8 @@ protected:
     // The cell's caption as pixels of its text rectangle.
     void DrawCaption(CZKGridCellObject* pCell, CDibPixels& pixels)
     {
-        RECT frame = { 0, 0, 61, 21 };
-        RECT text = { 2, 2, 58, 20 };
+        RECT frame = CellFrameAtOrigin(60, 20);
+        RECT text = CellTextAtOrigin(60, 20);
         pCell->DrawText(&pixels.DC(), pCell->m_nRow, pCell->m_nCol, &frame, &text);
     }
 

@@ -21,8 +21,8 @@ protected:
 
     void Draw(CZKGridCellObject* pCell, CDibPixels& pixels)
     {
-        RECT frame = { 0, 0, 41, 21 };
-        RECT text = { 2, 2, 38, 20 };
+        RECT frame = CellFrameAtOrigin(40, 20);
+        RECT text = CellTextAtOrigin(40, 20);
         pCell->DrawText(&pixels.DC(), pCell->m_nRow, pCell->m_nCol, &frame, &text);
     }
 };

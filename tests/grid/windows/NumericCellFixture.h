@@ -30,6 +30,31 @@ protected:
         PumpMessages();
     }
 
+    // A stored text, its mask (NULL: the cell's default) and what the cell shows.
+    struct MaskCase
+    {
+        int nRow;
+        const char* stored;
+        const char* mask;
+        const char* shown;
+    };
+
+    // Stores every case in its row of the column, then checks what each
+    // cell shows: one case's mask must not change another row's text.
+    template <size_t N>
+    void ExpectShownThroughMasks(int nCol, const MaskCase (&cases)[N])
+    {
+        for (const MaskCase& c : cases)
+        {
+            SetText(c.nRow, nCol, c.stored);
+            if (c.mask != NULL)
+                SetMask(c.nRow, nCol, c.mask);
+        }
+        for (const MaskCase& c : cases)
+            EXPECT_EQ(Shown(c.nRow, nCol), c.shown)
+                << "\"" << c.stored << "\" with mask " << (c.mask ? c.mask : "default");
+    }
+
     // F2 on the cell made current: the editor with its whole text selected.
     HWND OpenWithF2(int nRow, int nCol)
     {
