@@ -525,14 +525,24 @@ HBRUSH CZKGridWndCore::RouteCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
     if ((nCtlColor != CTLCOLOR_EDIT && nCtlColor != CTLCOLOR_LISTBOX && nCtlColor != CTLCOLOR_STATIC) ||
         pWnd == NULL || pDC == NULL)
         return (HBRUSH)m_pHostWnd->Default();
+    CZKGridCellObject* pCell = CellUnderControl(pWnd);
+    // A drop-down list keeps the system's colours.
+    if (pCell == NULL || dynamic_cast<CZKDropDownListCell*>(pCell) != NULL)
+        return (HBRUSH)m_pHostWnd->Default();
+    return CellColours(pDC, pCell);
+}
+
+CZKGridCellObject* CZKGridWndCore::CellUnderControl(CWnd* pWnd)
+{
     CRect rc;
     pWnd->GetClientRect(&rc);
     POINT pt = { rc.left + (rc.right - rc.left) / 2, rc.top + (rc.bottom - rc.top) / 2 };
     pWnd->MapWindowPoints(m_pHostWnd, &pt, 1);
-    CZKGridCellObject* pCell = CellAt(pt);
-    // A drop-down list keeps the system's colours.
-    if (pCell == NULL || dynamic_cast<CZKDropDownListCell*>(pCell) != NULL)
-        return (HBRUSH)m_pHostWnd->Default();
+    return CellAt(pt);
+}
+
+HBRUSH CZKGridWndCore::CellColours(CDC* pDC, const CZKGridCellObject* pCell)
+{
     m_spareBrush.DeleteObject();
     m_spareBrush.CreateSolidBrush(pCell->m_crBack);
     pDC->SetBkColor(pCell->m_crBack);

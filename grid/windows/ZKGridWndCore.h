@@ -130,6 +130,10 @@ protected:
     // that cell is scrolled out of sight.
     void KeyToCurrentCell(UINT nChar, UINT nRepCnt, UINT nFlags);
     void CharToCurrentCell(UINT nChar, UINT nRepCnt, UINT nFlags);
+    // The cell under the middle of an in-place control, or NULL.
+    CZKGridCellObject* CellUnderControl(CWnd* pWnd);
+    // WM_CTLCOLOR's answer in the cell's colours (the brush is the engine's spare one).
+    HBRUSH CellColours(CDC* pDC, const CZKGridCellObject* pCell);
 
     // The cell a control notification is meant for: the control's own cell
     // when it knows one, else the cell under its top-left corner.
