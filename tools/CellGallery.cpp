@@ -11,6 +11,8 @@
 #include "grid/cells/ZKModBtnCell.h"
 #include "grid/windows/ZKGridCtrl.h"
 
+#include <cstring>
+
 namespace
 {
 struct GalleryRow
@@ -62,6 +64,44 @@ void ShowListCells(CZKGridCtrl& grid, CCellDataMap& data)
         pSettings->m_nEditMode = 4;
         grid.SetCellSettings(i + 1, 1, &pSettings, -1);
     }
+}
+
+// The number and date cells with masks that show what they do, and the spin
+// box shown as while the cell is edited.
+void ShowNumberCells(CZKGridCtrl& grid, CCellDataMap& data)
+{
+    struct Sample
+    {
+        const char* className;
+        const char* text;
+        const char* mask;
+        int nEditMode;  // -1: the cell's own
+    };
+    static const Sample samples[] = {
+        { "CZKIntCell", "1234567", "#,##0", -1 },
+        { "CZKFloatCell", "-1234.5", "$#,##0.00", -1 },
+        { "CZKDateTimeCell", "12/19/2026 14:05:07", "m/d/y hh:mm:ss", -1 },
+        { "CZKSpinBtnCell", "5", NULL, 4 },
+    };
+    for (int i = 0; i < kRowCount - 1; ++i)
+        for (const Sample& sample : samples)
+        {
+            if (strcmp(kRows[i].className, sample.className) != 0)
+                continue;
+            data.SetCellText(i + 1, 1, sample.text, 0);
+            CZKCellSettings* pSettings = new CZKCellSettings;
+            if (sample.mask != NULL)
+            {
+                pSettings->m_dwMask |= CZKCellSettings::maskFormat;
+                pSettings->m_strFormat = sample.mask;
+            }
+            if (sample.nEditMode >= 0)
+            {
+                pSettings->m_dwMask |= CZKCellSettings::maskEditMode;
+                pSettings->m_nEditMode = sample.nEditMode;
+            }
+            grid.SetCellSettings(i + 1, 1, &pSettings, -1);
+        }
 }
 
 class CGalleryGrid : public CZKGridCtrl
@@ -151,6 +191,7 @@ private:
             }
         }
         ShowListCells(m_grid, m_data);
+        ShowNumberCells(m_grid, m_data);
         // The sheet was saved before the grid set its fixed rows and columns.
         if (CZKGridSettings* pSettings = m_grid.GetSheetGridSettings(-1))
             m_grid.SaveGridSettings(pSettings);

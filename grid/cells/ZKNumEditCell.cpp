@@ -39,7 +39,7 @@ CString GroupThousands(const CString& digits)
 
 CZKNumEditCell::CZKNumEditCell()
     : m_nIntDigits(0), m_nDecDigits(0), m_nLeadZeros(0), m_nTrailZeros(0), m_bThousands(FALSE), m_bPlus(FALSE),
-      m_bDollar(FALSE), m_bPercent(FALSE), m_bPoint(FALSE)
+      m_bDollar(FALSE), m_bPercent(FALSE), m_bPoint(FALSE), m_bInMessageBox(FALSE)
 {
     // A number too wide for its cell shows as '#' characters, never cut.
     m_bOverflowMarker = TRUE;
@@ -221,7 +221,9 @@ void CZKNumEditCell::RefuseEntry(UINT nIDPrompt, CWnd* pEditor, BOOL bFocusAndSe
     m_pEngine->m_bEntryRejected = TRUE;
     // The box runs a message loop: the editor may be gone when it returns.
     const HWND hEditor = pEditor->m_hWnd;
+    m_bInMessageBox = TRUE;
     AfxMessageBox(nIDPrompt, MB_OK);
+    m_bInMessageBox = FALSE;
     if (!::IsWindow(hEditor))
         return;
     if (bFocusAndSelect)
@@ -257,6 +259,14 @@ BOOL CZKNumEditCell::Validate(CString& text, CWnd* pEditor)
         pEditor->SetWindowText(stripped + "%");
     pEditor->SendMessage(EM_SETMODIFY, TRUE, 0);
     return TRUE;
+}
+
+void CZKNumEditCell::Edit(BOOL bBegin, BOOL bSetFocus)
+{
+    // The edit that is refusing is still running: it goes on after the box.
+    if (m_bInMessageBox)
+        return;
+    CZKEditCell::Edit(bBegin, bSetFocus);
 }
 
 void CZKNumEditCell::CreateEditor(CWnd* pParent)

@@ -14,6 +14,7 @@ public:
     CZKNumEditCell();
 
     BOOL Validate(CString& text, CWnd* pEditor) override;
+    void Edit(BOOL bBegin, BOOL bSetFocus) override;
     void CreateEditor(CWnd* pParent) override;
     void SetFormat(CString mask) override;
 
@@ -49,4 +50,8 @@ protected:
     // and the editor, focused with its text selected when asked, is marked
     // modified so that the next attempt checks it again.
     void RefuseEntry(UINT nIDPrompt, CWnd* pEditor, BOOL bFocusAndSelect);
+
+    // While a refusal's message box is up: the focus it takes from the
+    // editor must neither end the edit nor be taken back by the editor.
+    BOOL m_bInMessageBox;
 };

@@ -144,21 +144,27 @@ void CZKGridCellObject::ClipCoveredCell(CDC* pDC, const RECT* pDraw)
 void CZKGridCellObject::DrawBackground(CDC* pDC, RECT* pFrame)
 {
     const HDC hDC = pDC->m_hDC;
-    // Only a covered cell changes the clip; all else is put back by hand.
     const BOOL bCovered = HasCoveredRange();
-    const int nSaved = bCovered ? pDC->SaveDC() : 0;
-    if (bCovered)
-        ClipCoveredCell(pDC, pFrame);
-
     BOOL bGridLines = m_pEngine != NULL ? m_pEngine->m_bShowGridLines : FALSE;
     if (m_pEngine != NULL)
         if (CZKGridSettings* pSettings = m_pEngine->GetSheetGridSettings(-1))
             bGridLines = pSettings->m_bShowGridLines;
-    CPen ownPen;
     HGDIOBJ hPen = ::GetStockObject(NULL_PEN);
     if (bGridLines)
-    {
         hPen = m_pEngine->m_gridPen.m_hObject;
+    // While the engine paints, a plain fill may join its neighbours' in one;
+    // any other drawing waits for theirs.
+    if (m_pEngine != NULL &&
+        m_pEngine->QueueCellBackground(this, pDC, pFrame, !bCovered && m_nBitmap == 0 ? hPen : NULL, m_crBack))
+        return;
+
+    // Only a covered cell changes the clip; all else is put back by hand.
+    const int nSaved = bCovered ? pDC->SaveDC() : 0;
+    if (bCovered)
+        ClipCoveredCell(pDC, pFrame);
+    CPen ownPen;
+    if (bGridLines)
+    {
         if (hPen == NULL)
         {
             // The drawing objects are made at the first paint; draw lines anyway.
@@ -166,7 +172,9 @@ void CZKGridCellObject::DrawBackground(CDC* pDC, RECT* pFrame)
             hPen = ownPen.m_hObject;
         }
     }
-    const HGDIOBJ hOldPen = ::SelectObject(hDC, hPen);
+    // Selecting costs a lookup even when the object is there already, as the
+    // grid pen is while the engine paints.
+    const HGDIOBJ hOldPen = ::GetCurrentObject(hDC, OBJ_PEN) != hPen ? ::SelectObject(hDC, hPen) : NULL;
 
     if (m_nBitmap != 0)
     {
@@ -195,11 +203,13 @@ void CZKGridCellObject::DrawBackground(CDC* pDC, RECT* pFrame)
     {
         // The DC brush paints as a solid brush of the colour would, without making one.
         const COLORREF crOldBrush = ::SetDCBrushColor(hDC, m_crBack);
-        const HGDIOBJ hOldBrush = ::SelectObject(hDC, ::GetStockObject(DC_BRUSH));
+        const HGDIOBJ hDCBrush = ::GetStockObject(DC_BRUSH);
+        const HGDIOBJ hOldBrush = ::GetCurrentObject(hDC, OBJ_BRUSH) != hDCBrush ? ::SelectObject(hDC, hDCBrush) : NULL;
         const int nOldMode = ::SetBkMode(hDC, OPAQUE);
         ::Rectangle(hDC, pFrame->left, pFrame->top, pFrame->right, pFrame->bottom);
         ::SetBkMode(hDC, nOldMode);
-        ::SelectObject(hDC, hOldBrush);
+        if (hOldBrush != NULL)
+            ::SelectObject(hDC, hOldBrush);
         ::SetDCBrushColor(hDC, crOldBrush);
     }
     if (hOldPen != NULL)
@@ -326,10 +336,13 @@ void CZKGridCellObject::DrawText(CDC* pDC, int nRow, int nCol, RECT* pFrame, REC
         Edit(TRUE, FALSE);
 
     CreateDrawFont(pDC);
-    // Text drawing uses no brush: only the font is selected.
+    // Text drawing uses no brush: only the font is selected. Selecting a font,
+    // even the one already there, looks the font up again: the shared grid
+    // font is usually selected already.
     const HDC hDC = pDC->m_hDC;
     HGDIOBJ hOldFont = NULL;
-    if (m_pDrawFont != NULL && m_pDrawFont->GetSafeHandle() != NULL)
+    if (m_pDrawFont != NULL && m_pDrawFont->GetSafeHandle() != NULL &&
+        ::GetCurrentObject(hDC, OBJ_FONT) != m_pDrawFont->m_hObject)
         hOldFont = ::SelectObject(hDC, m_pDrawFont->m_hObject);
     const COLORREF crOldText = pDC->SetTextColor(m_crText);
     const COLORREF crOldBack = pDC->SetBkColor(m_crBack);

@@ -25,6 +25,7 @@ class CZKValidStrings;
 class COleDataSource;
 class COleDataObject;
 class CZKGridDropTarget;
+struct ZKBackgroundRun;
 // The framework's name for the DROPEFFECT_ flags (Windows' headers use DWORD).
 typedef DWORD DROPEFFECT;
 
@@ -320,9 +321,16 @@ public:
     // Helpers of painting, selection drawing and invalidation.
     void SetRowMarks();
     RECT PaintClip(CDC* pDC, RECT* pFirstClip);
-    void PaintCells(CDC* pDraw, CDC* pTarget, const RECT& clip);
+    void PaintCells(CDC* pDraw, CDC* pTarget, const RECT& clip, BOOL bRuns = FALSE);
     void FillStrips(CDC* pDC, const RECT& client);
     BOOL EnsureOffscreenBitmap(CDC* pTarget, const RECT& client);
+    // While the screen is painted, the plain backgrounds of neighbouring cells
+    // of a row are drawn together: TRUE when the engine took this one (a solid
+    // fill with the pen, NULL when the cell draws another kind); otherwise the
+    // cell draws it itself, after what the engine holds.
+    BOOL QueueCellBackground(CZKGridCellObject* pCell, const CDC* pDC, const RECT* pFrame, HGDIOBJ hPen,
+                             COLORREF crBack);
+    ZKBackgroundRun* m_pBackgroundRun = nullptr;   // only during the first pass
     ZKExtent RangeSpan(BOOL bRows, int nFirst, int nLast);
     BOOL ClampInvalidSpan(BOOL bRows, int& nFirst, int& nLast);
     void InvalidateLines(BOOL bRows, int nFirst, int nLast);

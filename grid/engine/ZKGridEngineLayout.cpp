@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <utility>
+#include <vector>
 
 namespace
 {
@@ -486,17 +487,134 @@ RECT CZKGridEngine::PaintClip(CDC* pDC, RECT* pFirstClip)
     return clip;
 }
 
-void CZKGridEngine::PaintCells(CDC* pDraw, CDC* pTarget, const RECT& clip)
+// Plain backgrounds of neighbouring cells of one row, one colour and one pen,
+// drawn by a single Rectangle and one call for the lines between them: the
+// pixels are those of a Rectangle per cell, at a fraction of the calls. Cells
+// drawn otherwise end the run first, so that everything lands in list order.
+struct ZKBackgroundRun
+{
+    HDC hDC;
+    HGDIOBJ hGridPen;
+    const CZKGridCellObject* pCell;   // the cell whose background may join
+    RECT rc;                          // the union of the frames
+    COLORREF crBack;
+    HGDIOBJ hPen;
+    std::vector<POINT> lines;         // pairs: the edges between the cells
+    std::vector<DWORD> counts;
+
+    void Flush()
+    {
+        if (::IsRectEmpty(&rc))
+            return;
+        const COLORREF crOldBrush = ::SetDCBrushColor(hDC, crBack);
+        const HGDIOBJ hDCBrush = ::GetStockObject(DC_BRUSH);
+        const HGDIOBJ hOldBrush = ::GetCurrentObject(hDC, OBJ_BRUSH) != hDCBrush ? ::SelectObject(hDC, hDCBrush) : NULL;
+        const HGDIOBJ hOldPen = ::GetCurrentObject(hDC, OBJ_PEN) != hPen ? ::SelectObject(hDC, hPen) : NULL;
+        ::Rectangle(hDC, rc.left, rc.top, rc.right, rc.bottom);
+        if (!lines.empty())
+            ::PolyPolyline(hDC, lines.data(), counts.data(), (DWORD)counts.size());
+        if (hOldPen != NULL)
+            ::SelectObject(hDC, hOldPen);
+        if (hOldBrush != NULL)
+            ::SelectObject(hDC, hOldBrush);
+        ::SetDCBrushColor(hDC, crOldBrush);
+        ::SetRectEmpty(&rc);
+        lines.clear();
+        counts.clear();
+    }
+};
+
+namespace
+{
+// Whether a virtual call of DrawBackground reaches the base drawing: GCC
+// gives the function of a bound member pointer. A class with a drawing of
+// its own is drawn cell by cell.
+BOOL DrawsPlainBackground(CZKGridCellObject* pCell)
+{
+    typedef void (*DrawFn)(CZKGridCellObject*, CDC*, RECT*);
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+    return (DrawFn)(pCell->*(&CZKGridCellObject::DrawBackground)) == (DrawFn)(&CZKGridCellObject::DrawBackground);
+#pragma GCC diagnostic pop
+}
+}
+
+BOOL CZKGridEngine::QueueCellBackground(CZKGridCellObject* pCell, const CDC* pDC, const RECT* pFrame, HGDIOBJ hPen,
+                                        COLORREF crBack)
+{
+    ZKBackgroundRun* pRun = m_pBackgroundRun;
+    if (pRun == NULL || pCell == NULL || pRun->pCell != pCell)
+        return FALSE;
+    // A wide pen's lines spread into the neighbours: only 1-pixel lines or none
+    // come out the same; and a frame this small is mostly outline.
+    const BOOL bThinPen = hPen != NULL && hPen == pRun->hGridPen && m_nVertGridLineWidth <= 1;
+    if ((!bThinPen && (hPen == NULL || hPen != ::GetStockObject(NULL_PEN))) || pDC == NULL ||
+        pDC->m_hDC != pRun->hDC || pFrame->right - pFrame->left < 3 || pFrame->bottom - pFrame->top < 3)
+    {
+        pRun->Flush();
+        return FALSE;
+    }
+    RECT& rc = pRun->rc;
+    // The next cell's frame starts on the last column of the previous one.
+    const BOOL bJoins = !::IsRectEmpty(&rc) && pRun->crBack == crBack && pRun->hPen == hPen &&
+                        rc.top == pFrame->top && rc.bottom == pFrame->bottom && pFrame->left == rc.right - 1;
+    if (!bJoins)
+    {
+        pRun->Flush();
+        rc = *pFrame;
+        pRun->crBack = crBack;
+        pRun->hPen = hPen;
+        return TRUE;
+    }
+    if (hPen != ::GetStockObject(NULL_PEN))
+    {
+        POINT top = { pFrame->left, pFrame->top };
+        POINT bottom = { pFrame->left, pFrame->bottom };
+        pRun->lines.push_back(top);
+        pRun->lines.push_back(bottom);
+        pRun->counts.push_back(2);
+    }
+    rc.right = pFrame->right;
+    return TRUE;
+}
+
+void CZKGridEngine::PaintCells(CDC* pDraw, CDC* pTarget, const RECT& clip, BOOL bRuns)
 {
     // Backgrounds first, so that no cell's fill covers a neighbour's
     // border or text.
     int nSaved = pTarget->SaveDC();
+    ZKBackgroundRun run;
+    run.hDC = pDraw->m_hDC;
+    run.hGridPen = m_gridPen.m_hObject;
+    run.pCell = NULL;
+    ::SetRectEmpty(&run.rc);
+    run.crBack = 0;
+    run.hPen = NULL;
+    // Runs are measured in pixels: only an unscaled DC.
+    if (bRuns && run.hGridPen != NULL && ::GetMapMode(run.hDC) == MM_TEXT && ::GetGraphicsMode(run.hDC) == GM_COMPATIBLE)
+        m_pBackgroundRun = &run;
+    struct RunGuard
+    {
+        ZKBackgroundRun*& pRun;
+        ~RunGuard() { pRun = NULL; }
+    } guard = { m_pBackgroundRun };
     WalkCells(m_cellList, clip, m_rcGrid, [&](CZKGridCellObject* pCell, const RECT& rc) {
         if (!::RectVisible(pDraw->m_hDC, &rc) || IsRowHidden(pCell->m_nRow, -1) || IsColumnHidden(pCell->m_nCol, -1))
             return;
         RECT frame = GetCellFrameRect(rc.left, rc.top, rc.right, rc.bottom, pDraw);
+        if (m_pBackgroundRun != NULL)
+        {
+            if (DrawsPlainBackground(pCell))
+                run.pCell = pCell;
+            else
+                run.Flush();
+        }
         pCell->DrawBackground(pDraw, &frame);
+        run.pCell = NULL;
     });
+    if (m_pBackgroundRun != NULL)
+        run.Flush();
+    m_pBackgroundRun = NULL;
     pTarget->RestoreDC(nSaved);
 
     // The grid's font stays selected across the texts, as PrepareDC leaves it on
@@ -605,7 +723,7 @@ void CZKGridEngine::Paint(CDC* pDC)
     ::SetBkColor(hDraw, m_crBack);
     ::SetTextColor(hDraw, m_crText);
 
-    PaintCells(pDraw, pDC, clip);
+    PaintCells(pDraw, pDC, clip, !pDC->IsPrinting());
     if (!pDC->IsPrinting())
         FillStrips(pDraw, client);
 

@@ -28,6 +28,34 @@ private:
 IMPLEMENT_DYNCREATE(CRecordingCell, CZKGridCellObject)
 std::vector<std::string> CRecordingCell::s_log;
 
+// A cell class of its own that keeps the plain background.
+class CPlainSubCell : public CZKGridCellObject
+{
+    DECLARE_DYNCREATE(CPlainSubCell)
+};
+IMPLEMENT_DYNCREATE(CPlainSubCell, CZKGridCellObject)
+
+// Frames its cell in red after the plain fill, over the edges it shares with
+// its neighbours.
+class CFramedCell : public CZKGridCellObject
+{
+    DECLARE_DYNCREATE(CFramedCell)
+public:
+    void DrawBackground(CDC* pDC, RECT* pFrame) override
+    {
+        CZKGridCellObject::DrawBackground(pDC, pFrame);
+        const HDC hDC = pDC->m_hDC;
+        const HGDIOBJ hOldPen = ::SelectObject(hDC, ::GetStockObject(DC_PEN));
+        const COLORREF crOld = ::SetDCPenColor(hDC, RGB(255, 0, 0));
+        const HGDIOBJ hOldBrush = ::SelectObject(hDC, ::GetStockObject(NULL_BRUSH));
+        ::Rectangle(hDC, pFrame->left, pFrame->top, pFrame->right, pFrame->bottom);
+        ::SelectObject(hDC, hOldBrush);
+        ::SetDCPenColor(hDC, crOld);
+        ::SelectObject(hDC, hOldPen);
+    }
+};
+IMPLEMENT_DYNCREATE(CFramedCell, CZKGridCellObject)
+
 COLORREF Inverted(COLORREF cr)
 {
     return cr ^ 0xFFFFFF;
@@ -274,5 +302,79 @@ TEST_F(PaintTest, PaintingStraightFramesTheGridWhenItHasABorder)
         EXPECT_EQ(RGB(255, 255, 255), surface.Pixel(350, 100)) << "border " << border;
         EXPECT_EQ(RGB(255, 255, 255), surface.Pixel(100, 210)) << "border " << border;
         EXPECT_EQ(0, g.m_rowMarks.GetSize());
+    }
+}
+
+// The screen paint draws runs of like backgrounds together; the pixels must be
+// those of the straight paint, which draws every cell by itself.
+TEST_F(PaintTest, BackgroundsComeOutAsWhenEachCellIsDrawnAlone)
+{
+    CTestGridWnd& g = Grid();
+    const COLORREF kYellow = RGB(255, 255, 0), kCyan = RGB(0, 255, 255), kBlue = RGB(0, 0, 255);
+    // Runs of one colour that break inside rows, and a row of its own.
+    auto colourOf = [&](int row, int col) { return row == 4 ? kBlue : col < 3 ? kYellow : kCyan; };
+    struct
+    {
+        const char* name;
+        BOOL gridLines;
+        BOOL colours;
+        const CRuntimeClass* pDefault;
+        BOOL framed;            // the cells of column 3 are framed cells among plain ones
+        BOOL covered;           // cell (3,2) covers columns 2 and 3
+        COLORREF at160x50;      // the edge between columns 2 and 3 in row 2; CLR_INVALID: not pinned
+        COLORREF at220x50;      // the edge between columns 3 and 4
+    } cases[] = {
+        { "one colour", TRUE, FALSE, NULL, FALSE, FALSE, g.m_crGridLine, g.m_crGridLine },
+        { "colours break the rows", TRUE, TRUE, NULL, FALSE, FALSE, g.m_crGridLine, g.m_crGridLine },
+        { "no grid lines", FALSE, TRUE, NULL, FALSE, FALSE, kCyan, kCyan },
+        { "a cell class of its own", TRUE, TRUE, RUNTIME_CLASS(CPlainSubCell), FALSE, FALSE, g.m_crGridLine,
+          g.m_crGridLine },
+        { "a column drawn its own way", TRUE, TRUE, RUNTIME_CLASS(CPlainSubCell), TRUE, FALSE, RGB(255, 0, 0),
+          g.m_crGridLine },
+        { "a covered cell", TRUE, TRUE, NULL, FALSE, TRUE, CLR_INVALID, CLR_INVALID },
+    };
+    g.m_bBorder = FALSE;
+    for (const auto& c : cases)
+    {
+        g.m_bShowGridLines = c.gridLines;
+        if (CZKGridSettings* pSettings = g.GetSheetGridSettings(-1))
+            pSettings->m_bShowGridLines = c.gridLines;
+        g.SetDefaultCellClass(c.pDefault != NULL ? c.pDefault : RUNTIME_CLASS(CZKGridCellObject), FALSE);
+        g.m_bForceRebuild = TRUE;
+        g.RefreshCellList(0, 0);
+        POSITION pos = g.m_cellList.GetHeadPosition();
+        while (pos != NULL)
+        {
+            const POSITION at = pos;
+            CZKGridCellObject* pCell = (CZKGridCellObject*)g.m_cellList.GetNext(pos);
+            if (c.framed && pCell->m_nCol == 3)
+            {
+                CFramedCell* pFramed = new CFramedCell;
+                pFramed->m_pEngine = &g;
+                pFramed->m_nRow = pCell->m_nRow;
+                pFramed->m_nCol = pCell->m_nCol;
+                pFramed->LoadSettings();
+                g.m_cellList.SetAt(at, pFramed);
+                delete pCell;
+                pCell = pFramed;
+            }
+            if (c.colours)
+                pCell->m_crBack = colourOf(pCell->m_nRow, pCell->m_nCol);
+            if (c.covered && pCell->m_nRow == 3 && pCell->m_nCol == 2)
+                pCell->m_rcCovered = CRect(2, 3, 3, 3);
+        }
+
+        CDibSurface painted(kClientWidth, kClientHeight);
+        g.m_bUseOffscreen = TRUE;
+        g.Paint(&painted.DC());
+        CDibSurface straight(kClientWidth, kClientHeight);
+        g.PaintDirect(&straight.DC());
+        EXPECT_EQ("", FirstDifference(painted, straight)) << c.name;
+        if (c.at160x50 != CLR_INVALID)
+        {
+            EXPECT_EQ(c.at160x50, painted.Pixel(160, 50)) << c.name;
+            EXPECT_EQ(c.at220x50, painted.Pixel(220, 50)) << c.name;
+        }
+        EXPECT_EQ(c.colours ? kBlue : g.m_crBack, painted.Pixel(130, 81)) << c.name << ": inside a cell of row 4";
     }
 }

@@ -243,3 +243,49 @@ TEST_F(IntCellTest, ANumberTooWideForItsColumnDrawsAsHashMarks)
         EXPECT_GT(drawnByCell.Count(text, pCell->m_crText), 0) << c.stored;
     }
 }
+
+namespace
+{
+// A message box as Windows shows one: it takes the focus and runs messages.
+struct FocusTakingBox
+{
+    static int CALLBACK Show(HWND, LPCTSTR lpszText, LPCTSTR, UINT)
+    {
+        s_text = lpszText;
+        ::SetFocus(OutsideWindow());
+        PumpMessages();
+        s_hFocusWhileShown = ::GetFocus();
+        return IDOK;
+    }
+    static std::string s_text;
+    static HWND s_hFocusWhileShown;
+};
+std::string FocusTakingBox::s_text;
+HWND FocusTakingBox::s_hFocusWhileShown = NULL;
+} // namespace
+
+TEST_F(IntCellTest, TheRefusalsMessageBoxKeepsTheFocusWhileItIsShown)
+{
+    SetText(2, 2, "7");
+    HWND hEditor = OpenWithF2(2, 2);
+    ASSERT_NE(hEditor, (HWND)NULL);
+    ::SendMessage(hEditor, EM_SETSEL, 0, -1);
+    ::SendMessage(hEditor, EM_REPLACESEL, TRUE, (LPARAM) "12x");
+    AFX_MSGBOX_HOOK pfnPrevious = AfxSetMessageBoxHook(FocusTakingBox::Show);
+    PostKey(hEditor, VK_RETURN);
+    AfxSetMessageBoxHook(pfnPrevious);
+
+    EXPECT_EQ(FocusTakingBox::s_text, kNotANumber);
+    EXPECT_EQ(FocusTakingBox::s_hFocusWhileShown, OutsideWindow()) << "the editor did not take the focus back";
+    EXPECT_EQ(Editor(), hEditor);
+    EXPECT_EQ(::GetFocus(), hEditor) << "after the box the user corrects the text";
+    EXPECT_EQ(Selection(hEditor), (DWORD)MAKELONG(0, 3));
+    EXPECT_EQ(Text(2, 2), "7");
+    MSG msg;
+    EXPECT_FALSE(::PeekMessage(&msg, m_grid.m_hWnd, m_grid.m_nMsgLostFocus, m_grid.m_nMsgLostFocus, PM_NOREMOVE))
+        << "the edit has not lost its focus for good";
+
+    EnterText(hEditor, "12");
+    EXPECT_EQ(Text(2, 2), "12");
+    EXPECT_EQ(Editor(), (HWND)NULL);
+}

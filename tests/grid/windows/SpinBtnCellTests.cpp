@@ -45,7 +45,17 @@ protected:
         SetColumnClass(3, RUNTIME_CLASS(CZKSpinBtnCell));
         SetColumnClass(4, RUNTIME_CLASS(CSpinOneToFive));
         SetColumnClass(5, RUNTIME_CLASS(CSpinZeroToTen));
+        ::GetCursorPos(&m_ptCursorBefore);
     }
+
+    // The mouse cursor goes back where the other tests expect it.
+    void TearDown() override
+    {
+        ::SetCursorPos(m_ptCursorBefore.x, m_ptCursorBefore.y);
+        NumericCellTest::TearDown();
+    }
+
+    POINT m_ptCursorBefore = {};
 
     CZKSpinBtnCell* Spin(int nRow, int nCol) { return dynamic_cast<CZKSpinBtnCell*>(CellObject(nRow, nCol)); }
 
@@ -342,4 +352,38 @@ TEST_F(SpinBtnCellTest, SpinBoxFacesAndArrows)
         const int nInside = (box.right - box.left) * (box.bottom - box.top - 1);
         EXPECT_EQ(dib.Count(all, kGreen), 40 * 60 - nInside) << nWidth << ": nothing outside the box";
     }
+}
+
+TEST_F(SpinBtnCellTest, WholeRowSelectionOrAHiddenFrameGivesTheDarkButtons)
+{
+    struct Case
+    {
+        int nSelectionStyle;
+        BOOL bShowFrame;
+        BOOL bDark;     // from a light start
+    } cases[] = {
+        { 5, TRUE, FALSE },
+        { 2, TRUE, TRUE },
+        { 6, TRUE, TRUE },
+        { 5, FALSE, TRUE },
+    };
+    CZKGridSettings* pSettings = m_grid.GetSheetGridSettings(-1);
+    ASSERT_TRUE(pSettings != NULL);
+    const int nStyle = pSettings->m_nSelectionStyle;
+    const BOOL bFrame = pSettings->m_bShowCurrentFrame;
+    for (const Case& c : cases)
+    {
+        pSettings->m_nSelectionStyle = c.nSelectionStyle;
+        pSettings->m_bShowCurrentFrame = c.bShowFrame;
+        CZKSpinBtnCell cell;
+        EXPECT_TRUE(cell.m_bDarkButtons) << "dark from construction";
+        cell.m_pEngine = &m_grid;
+        cell.m_nRow = 2;
+        cell.m_nCol = 3;
+        cell.m_bDarkButtons = FALSE;
+        cell.LoadSettings();
+        EXPECT_EQ(cell.m_bDarkButtons, c.bDark) << c.nSelectionStyle << ", frame " << c.bShowFrame;
+    }
+    pSettings->m_nSelectionStyle = nStyle;
+    pSettings->m_bShowCurrentFrame = bFrame;
 }
