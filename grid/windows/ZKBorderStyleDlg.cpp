@@ -1,4 +1,5 @@
 #include "grid/windows/ZKBorderStyleDlg.h"
+#include "grid/windows/ZKColorSwatch.h"
 #include "grid/data/ZKCellSettings.h"
 
 namespace
@@ -118,12 +119,7 @@ HBRUSH CZKBorderStyleDlg::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
     HBRUSH hBrush = CDialog::OnCtlColor(pDC, pWnd, nCtlColor);
     if (pWnd == NULL || pWnd->GetDlgCtrlID() != IDC_ZK_BORDER_COLOR || m_brush.m_hObject == NULL)
         return hBrush;
-    pDC->SetBkMode(OPAQUE);
-    pDC->SetBkColor(m_crColor);
-    CRect rc;
-    pWnd->GetClientRect(&rc);
-    pDC->FillRect(&rc, &m_brush);
-    return (HBRUSH)m_brush.m_hObject;
+    return ZKPaintSwatch(pDC, pWnd, m_brush, m_crColor);
 }
 
 void CZKBorderStyleDlg::OnColor()
@@ -141,11 +137,7 @@ void CZKBorderStyleDlg::OnColor()
 
 BOOL CZKBorderStyleDlg::PickColor(COLORREF& cr)
 {
-    CColorDialog dlg(cr, 0, this);
-    if (dlg.DoModal() != IDOK)
-        return FALSE;
-    cr = dlg.GetColor();
-    return TRUE;
+    return ZKPickColor(this, cr);
 }
 
 void CZKBorderStyleDlg::OnBorderSelChange()

@@ -1,4 +1,5 @@
 #include "grid/windows/ZKFillPatternDlg.h"
+#include "grid/windows/ZKColorSwatch.h"
 #include "grid/data/ZKCellSettings.h"
 
 namespace
@@ -73,13 +74,8 @@ HBRUSH CZKFillPatternDlg::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
     if (pWnd == NULL || pWnd->GetDlgCtrlID() != IDC_ZK_PATTERN_COLOR || m_brush.m_hObject == NULL)
         return hBrush;
     // A monochrome pattern draws its set bits in the text colour.
-    pDC->SetBkMode(OPAQUE);
     pDC->SetTextColor(m_crFore);
-    pDC->SetBkColor(m_crBack);
-    CRect rc;
-    pWnd->GetClientRect(&rc);
-    pDC->FillRect(&rc, &m_brush);
-    return (HBRUSH)m_brush.m_hObject;
+    return ZKPaintSwatch(pDC, pWnd, m_brush, m_crBack);
 }
 
 void CZKFillPatternDlg::OnPatternSelChange()
@@ -118,9 +114,5 @@ void CZKFillPatternDlg::RebuildBrush()
 
 BOOL CZKFillPatternDlg::PickColor(COLORREF& cr)
 {
-    CColorDialog dlg(cr, 0, this);
-    if (dlg.DoModal() != IDOK)
-        return FALSE;
-    cr = dlg.GetColor();
-    return TRUE;
+    return ZKPickColor(this, cr);
 }

@@ -147,26 +147,12 @@ void CZKGridPopup::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
             m_pPopupOwner->OnPopupEscape();
         return;
     }
-    if (!CurrentCellVisible())
-    {
-        OnGridKeyDown(nChar, nRepCnt, nFlags);
-        return;
-    }
-    CZKGridCellObject* pCell = CurrentCell();
-    if (IsLive(pCell))
-        pCell->OnKeyDown(nChar, nRepCnt, nFlags);
+    KeyToCurrentCell(nChar, nRepCnt, nFlags);
 }
 
 void CZKGridPopup::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
-    if (!CurrentCellVisible())
-    {
-        OnGridChar(nChar, nRepCnt, nFlags);
-        return;
-    }
-    CZKGridCellObject* pCell = CurrentCell();
-    if (IsLive(pCell))
-        pCell->OnChar(nChar, nRepCnt, nFlags);
+    CharToCurrentCell(nChar, nRepCnt, nFlags);
 }
 
 void CZKGridPopup::OnSetFocus(CWnd*)
@@ -194,18 +180,10 @@ HBRUSH CZKGridPopup::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
 {
     if ((nCtlColor != CTLCOLOR_EDIT && nCtlColor != CTLCOLOR_LISTBOX) || pWnd == NULL || pDC == NULL)
         return (HBRUSH)Default();
-    CRect rc;
-    pWnd->GetClientRect(&rc);
-    POINT pt = { rc.left + (rc.right - rc.left) / 2, rc.top + (rc.bottom - rc.top) / 2 };
-    pWnd->MapWindowPoints(this, &pt, 1);
-    CZKGridCellObject* pCell = CellAt(pt);
+    CZKGridCellObject* pCell = CellUnderControl(pWnd);
     if (pCell == NULL)
         return (HBRUSH)Default();
-    m_spareBrush.DeleteObject();
-    m_spareBrush.CreateSolidBrush(pCell->m_crBack);
-    pDC->SetBkColor(pCell->m_crBack);
-    pDC->SetTextColor(pCell->m_crText);
-    return (HBRUSH)m_spareBrush.m_hObject;
+    return CellColours(pDC, pCell);
 }
 
 void CZKGridPopup::OnCellEditChange()

@@ -301,14 +301,27 @@ void CZKGridWndCore::RouteLButtonDown(UINT nFlags, CPoint point)
         pCell->OnLButtonDown(nFlags, point);
 }
 
-void CZKGridWndCore::RouteLButtonUp(UINT nFlags, CPoint point)
+void CZKGridWndCore::EndPress()
 {
-    // A release always ends the capture and both timers, also with input off.
     if (::GetCapture() == m_pHostWnd->m_hWnd)
         ::ReleaseCapture();
     m_pHostWnd->KillTimer(TIMER_AUTOSCROLL);
     m_pHostWnd->KillTimer(TIMER_SPIN);
     m_bDragSelecting = FALSE;
+}
+
+void CZKGridWndCore::ReleaseToCell(UINT nFlags, CPoint point)
+{
+    CZKGridCellObject* pCell = m_pMouseDownCell != NULL ? m_pMouseDownCell : CellAt(point);
+    m_pMouseDownCell = NULL;
+    if (IsLive(pCell))
+        pCell->OnLButtonUp(nFlags, point);
+}
+
+void CZKGridWndCore::RouteLButtonUp(UINT nFlags, CPoint point)
+{
+    // A release always ends the capture and both timers, also with input off.
+    EndPress();
     if (!InputAllowed())
         return;
     m_pHostWnd->Default();
@@ -317,10 +330,7 @@ void CZKGridWndCore::RouteLButtonUp(UINT nFlags, CPoint point)
         m_pMouseDownCell = NULL;
         OnGridLButtonUp(nFlags, point);
     }
-    CZKGridCellObject* pCell = m_pMouseDownCell != NULL ? m_pMouseDownCell : CellAt(point);
-    m_pMouseDownCell = NULL;
-    if (IsLive(pCell))
-        pCell->OnLButtonUp(nFlags, point);
+    ReleaseToCell(nFlags, point);
 }
 
 void CZKGridWndCore::RouteLButtonDblClk(UINT nFlags, CPoint point)
@@ -377,12 +387,23 @@ void CZKGridWndCore::RouteMouseMove(UINT nFlags, CPoint point)
 {
     if (!InputAllowed())
         return;
-    m_pHostWnd->Default();
-    if (m_pMouseDownCell != NULL)
-    {
-        m_pMouseDownCell->OnMouseMove(nFlags, point);
-        return;
-    }
+    if (m_routing.bDefaultOnMouseMove)
+        m_pHostWnd->Default();
+    if (!MoveToPressedCell(nFlags, point))
+        MoveToCells(nFlags, point);
+}
+
+BOOL CZKGridWndCore::MoveToPressedCell(UINT nFlags, CPoint point)
+{
+    if (m_pMouseDownCell == NULL ||
+        (!m_routing.bPressedCellTakesResizeMoves && (m_bTrackingRow || m_bTrackingCol)))
+        return FALSE;
+    m_pMouseDownCell->OnMouseMove(nFlags, point);
+    return TRUE;
+}
+
+void CZKGridWndCore::MoveToCells(UINT nFlags, CPoint point)
+{
     if (!InGridRect(point))
     {
         OnGridMouseMove(nFlags, point);
@@ -419,6 +440,11 @@ void CZKGridWndCore::RouteKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
             return;
         }
     }
+    KeyToCurrentCell(nChar, nRepCnt, nFlags);
+}
+
+void CZKGridWndCore::KeyToCurrentCell(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
     if (!CurrentCellVisible())
     {
         OnGridKeyDown(nChar, nRepCnt, nFlags);
@@ -435,6 +461,11 @@ void CZKGridWndCore::RouteChar(UINT nChar, UINT nRepCnt, UINT nFlags)
         return;
     if (m_routing.bCtrlShortcuts && IsCtrlDown())
         return;
+    CharToCurrentCell(nChar, nRepCnt, nFlags);
+}
+
+void CZKGridWndCore::CharToCurrentCell(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
     if (!CurrentCellVisible())
     {
         OnGridChar(nChar, nRepCnt, nFlags);
@@ -494,14 +525,24 @@ HBRUSH CZKGridWndCore::RouteCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
     if ((nCtlColor != CTLCOLOR_EDIT && nCtlColor != CTLCOLOR_LISTBOX && nCtlColor != CTLCOLOR_STATIC) ||
         pWnd == NULL || pDC == NULL)
         return (HBRUSH)m_pHostWnd->Default();
+    CZKGridCellObject* pCell = CellUnderControl(pWnd);
+    // A drop-down list keeps the system's colours.
+    if (pCell == NULL || dynamic_cast<CZKDropDownListCell*>(pCell) != NULL)
+        return (HBRUSH)m_pHostWnd->Default();
+    return CellColours(pDC, pCell);
+}
+
+CZKGridCellObject* CZKGridWndCore::CellUnderControl(CWnd* pWnd)
+{
     CRect rc;
     pWnd->GetClientRect(&rc);
     POINT pt = { rc.left + (rc.right - rc.left) / 2, rc.top + (rc.bottom - rc.top) / 2 };
     pWnd->MapWindowPoints(m_pHostWnd, &pt, 1);
-    CZKGridCellObject* pCell = CellAt(pt);
-    // A drop-down list keeps the system's colours.
-    if (pCell == NULL || dynamic_cast<CZKDropDownListCell*>(pCell) != NULL)
-        return (HBRUSH)m_pHostWnd->Default();
+    return CellAt(pt);
+}
+
+HBRUSH CZKGridWndCore::CellColours(CDC* pDC, const CZKGridCellObject* pCell)
+{
     m_spareBrush.DeleteObject();
     m_spareBrush.CreateSolidBrush(pCell->m_crBack);
     pDC->SetBkColor(pCell->m_crBack);

@@ -33,6 +33,11 @@ struct ZKGridRouting
     // Typing into the new-record row writes the editor's text into the cell
     // (else the restarted editor keeps it until its edit ends).
     BOOL bEditChangeWritesText = TRUE;
+    // A mouse move runs the default window procedure.
+    BOOL bDefaultOnMouseMove = TRUE;
+    // The cell that took the press gets the moves also while a row or column
+    // is being resized.
+    BOOL bPressedCellTakesResizeMoves = TRUE;
 };
 
 class CZKGridWndCore : public CZKGridEngine
@@ -111,6 +116,24 @@ protected:
     LRESULT RouteGetColWidth(WPARAM wParam, LPARAM lParam);
     LRESULT RouteRestoreGridSettings(WPARAM wParam, LPARAM lParam);
     LRESULT RouteCacheUpdate(WPARAM wParam, LPARAM lParam);
+
+    // ---- Pieces of the handlers, for windows that route around them ----
+    // A release ends the capture, the grid's timers and a drag selection.
+    void EndPress();
+    // The release goes to the cell that took the press, else the one under the point.
+    void ReleaseToCell(UINT nFlags, CPoint point);
+    // The move goes to the cell that took the press; FALSE when none takes it.
+    BOOL MoveToPressedCell(UINT nFlags, CPoint point);
+    // The move goes to the live cell under the point, else to the engine.
+    void MoveToCells(UINT nFlags, CPoint point);
+    // The key (character) goes to the current cell, or to the engine while
+    // that cell is scrolled out of sight.
+    void KeyToCurrentCell(UINT nChar, UINT nRepCnt, UINT nFlags);
+    void CharToCurrentCell(UINT nChar, UINT nRepCnt, UINT nFlags);
+    // The cell under the middle of an in-place control, or NULL.
+    CZKGridCellObject* CellUnderControl(CWnd* pWnd);
+    // WM_CTLCOLOR's answer in the cell's colours (the brush is the engine's spare one).
+    HBRUSH CellColours(CDC* pDC, const CZKGridCellObject* pCell);
 
     // The cell a control notification is meant for: the control's own cell
     // when it knows one, else the cell under its top-left corner.

@@ -7,15 +7,13 @@
 // Routing differences from CZKGridCtrl: as the grid view's (no Ctrl
 // shortcuts, characters also with input off, the right button's capture
 // before the input check, no dialog code), but a choice in any cell list
-// only notifies the cell, typing into the new-record row writes the text,
-// and the mouse, WM_HSCROLL and WM_SIZE share the tab strip as the
-// multi-sheet control does.
+// only notifies the cell, typing into the new-record row writes the text, a
+// mouse move runs no default window procedure, and the mouse, WM_HSCROLL and
+// WM_SIZE share the tab strip as the multi-sheet control does (ZKTabGridWnd.h).
 
-#include "grid/windows/ZKGridViewCore.h"
-#include "grid/windows/ZKGridWnd.h"
-#include "grid/windows/ZKTabView.h"
+#include "grid/windows/ZKTabGridWnd.h"
 
-using CZKTabGridViewWnd = CZKGridWnd<CZKTabView, CZKGridViewCore>;
+using CZKTabGridViewWnd = CZKTabGridWnd<CZKTabView, CZKGridViewCore>;
 
 class CZKTabGridView : public CZKTabGridViewWnd
 {
@@ -25,21 +23,12 @@ public:
     ~CZKTabGridView() override;
 
     // ---- Tab view hooks ----
-    void OnTabActivated(int nIndex, CZKWindowTab* pTab) override;
-    // Ends the edit and keeps the tab while the entry is rejected; else the
-    // live properties and cell-class assignments go into the sheet being left.
+    // Also the cell-class assignments go into the sheet being left.
     BOOL CanDeactivateTab(int nIndex, CZKWindowTab* pTab) override;
     // The data source's tabs-shown flag; TRUE without a data source.
     BOOL AreTabsShown() override;
-    void OnTabAdded(CString strName) override;
-    void OnTabInserted(int nIndex, CString strName) override;
-    void OnTabRenamed(int nIndex, CString strName) override;
-    void OnTabDeleted(int nIndex) override;
-    // Moves the sheet too and repaints the grid area at once.
+    // Also repaints the grid area at once.
     void OnTabMoved(int nIndex, int nDelta) override;
-    virtual void ShowOwnScrollBar(UINT nBar, BOOL bShow);
-    virtual void InsertTabCommand();
-    virtual void ArrangeTabsCommand();
 
     // ---- Framework operations ----
     // The grid where the client area needs painting, the strip where it does.
@@ -54,22 +43,6 @@ public:
     void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
     void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
 
-    // ---- Engine operations bound to the tab view ----
-    void RepaintNow() override;
-    void ShowGridScrollBar(int nBar, BOOL bShow, BOOL bEnable) override;
-    void SetDataSource(CZKDataSource* pDataSource) override;
-    void OnSheetAdded(CString name) override;
-    void OnSheetDeleted(int nIndex) override;
-    void OnSheetInserted(int nIndex, CString name) override;
-    void OnSheetRenamed(int nIndex, CString name) override;
-    void OnSheetMoved(int nIndex, int nDelta) override;
-    void GetGridClientRect(RECT* pRect) override;
-    CScrollBar* GetGridScrollBar(int nBar) override;
-    void SetShowTabs(BOOL bShow, BOOL bRedraw) override;
-
-    // The tabs again from the data source's sheets; the active index stays.
-    void SyncTabsWithDataSource(CZKDataSource* pDataSource);
-
 protected:
     // The tab children, the class cursor and the tabs, at the initial update.
     void OnInitialUpdateChildren() override;
@@ -79,19 +52,11 @@ protected:
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg void OnInitMenu(CMenu* pMenu);
     afx_msg void OnSize(UINT nType, int cx, int cy);
-    afx_msg void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     afx_msg UINT OnGetDlgCode();
-    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
-    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
-    afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
-    afx_msg void OnRButtonUp(UINT nFlags, CPoint point);
-    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
     afx_msg void OnUpdateEditPaste(CCmdUI* pCmdUI);
     afx_msg void OnEditUndo();
     afx_msg void OnUpdateEditUndo(CCmdUI* pCmdUI);
-    afx_msg void OnDeleteTab();
-    afx_msg void OnArrangeTabs();
     // A new row count from the data source: rows past it are scrolled away.
     afx_msg LRESULT OnCacheUpdate(WPARAM wParam, LPARAM lParam);
 

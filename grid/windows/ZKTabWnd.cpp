@@ -3,8 +3,10 @@
 #include <algorithm>
 
 // Construction, creation, the tab list, activation and the archive; the
-// layout and drawing are in ZKTabWndLayout.cpp, mouse, scrolling and
-// commands in ZKTabWndMessages.cpp, the geometry as values in ZKTabWndGeometry.cpp.
+// layout and drawing are in ZKTabWndLayout.inl, mouse, scrolling and
+// commands in ZKTabWndMessages.inl, the geometry as values in ZKTabWndGeometry.cpp.
+// The two parts are included at the end, so the one instantiation of the
+// strip for each base sees every member.
 
 IMPLEMENT_SERIAL(CZKTabWnd, CWnd, 0)
 
@@ -142,6 +144,17 @@ BOOL CZKTabWnd::PreCreateWindow(CREATESTRUCT& cs)
     // The window's own bars would cover the children that stand in for them.
     cs.style &= ~(WS_HSCROLL | WS_VSCROLL);
     return CWnd::PreCreateWindow(cs);
+}
+
+int CZKTabWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    return (int)Default();
+}
+
+void CZKTabWnd::OnPaint()
+{
+    CPaintDC dc(this);
+    DrawTabs(&dc);
 }
 
 template <class TBase>
@@ -332,6 +345,9 @@ void CZKTabStripWnd<TBase>::Serialize(CArchive& ar)
     m_bHScrollShown = wHScroll;
     m_nActiveTab = wActive;
 }
+
+#include "grid/windows/ZKTabWndLayout.inl"
+#include "grid/windows/ZKTabWndMessages.inl"
 
 template class CZKTabStripWnd<CWnd>;
 template class CZKTabStripWnd<CView>;

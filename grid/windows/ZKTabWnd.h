@@ -246,6 +246,10 @@ const AFX_MSGMAP* PASCAL CZKTabStripWnd<TBase>::GetThisMessageMap()
     return &messageMap;
 }
 
+// Instantiated once, in ZKTabWnd.cpp, which sees every member's definition.
+extern template class CZKTabStripWnd<CWnd>;
+extern template class CZKTabStripWnd<CView>;
+
 // The strip as a child window, placed over a placeholder control of its
 // parent and created with the window name "ZKTabWnd".
 class CZKTabWnd : public CZKTabStripWnd<CWnd>

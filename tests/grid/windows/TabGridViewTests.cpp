@@ -49,16 +49,6 @@ protected:
             names += (i > 0 ? " " : "") + std::string(m_data.GetSheetName(i));
         return names;
     }
-    static void Key(CWnd* pWnd, UINT nVK, bool bCtrl)
-    {
-        BYTE keys[256];
-        ::GetKeyboardState(keys);
-        keys[VK_CONTROL] = bCtrl ? 0x80 : 0;
-        ::SetKeyboardState(keys);
-        pWnd->SendMessage(WM_KEYDOWN, nVK, 1);
-        keys[VK_CONTROL] = 0;
-        ::SetKeyboardState(keys);
-    }
 };
 } // namespace
 

@@ -136,6 +136,20 @@ protected:
         }
     }
 
+    // Sends a key as the keyboard would, to the view's window, with Ctrl
+    // held when asked (the thread's key state, which the grid reads).
+    static void Key(CWnd* pWnd, UINT nVK, bool bCtrl = false)
+    {
+        BYTE keys[256];
+        ::GetKeyboardState(keys);
+        keys[VK_CONTROL] = bCtrl ? 0x80 : 0;
+        ::SetKeyboardState(keys);
+        pWnd->SendMessage(WM_KEYDOWN, nVK, 1);
+        pWnd->SendMessage(WM_KEYUP, nVK, 1);
+        keys[VK_CONTROL] = 0;
+        ::SetKeyboardState(keys);
+    }
+
     // The window's update region's box, empty when nothing waits for painting.
     static CRect UpdateRect(CWnd* pWnd)
     {

@@ -1,8 +1,7 @@
-#include "grid/windows/ZKTabWnd.h"
+// Where the bars, the strip and the tabs go, and how the strip is drawn.
+// Part of ZKTabWnd.cpp, where the strip is instantiated once.
 
 #include <algorithm>
-
-// Where the bars, the strip and the tabs go, and how the strip is drawn.
 
 template <class TBase>
 int CZKTabStripWnd<TBase>::GetTabScrollPos() const
@@ -334,6 +333,3 @@ void CZKTabStripWnd<TBase>::DrawSplitter(CDC* pDC, const CRect& strip)
         pDC->SelectObject(hOld);
     }
 }
-
-template class CZKTabStripWnd<CWnd>;
-template class CZKTabStripWnd<CView>;

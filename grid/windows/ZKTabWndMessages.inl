@@ -1,12 +1,11 @@
-#include "grid/windows/ZKTabWnd.h"
+// Mouse, scrolling of the tabs and the tab commands.
+// Part of ZKTabWnd.cpp, where the strip is instantiated once.
 
 #include "grid/windows/ZKArrangeTabsDlg.h"
 #include "grid/windows/ZKInsertTabDlg.h"
 #include "grid/windows/ZKRenameTabDlg.h"
 
 #include <algorithm>
-
-// Mouse, scrolling of the tabs and the tab commands.
 
 namespace
 {
@@ -18,11 +17,6 @@ const UINT TAB_COMMANDS[4][2] = {
 };
 }
 
-int CZKTabWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
-{
-    return (int)Default();
-}
-
 template <class TBase>
 void CZKTabStripWnd<TBase>::OnDestroy()
 {
@@ -30,12 +24,6 @@ void CZKTabStripWnd<TBase>::OnDestroy()
     if (s_hClassCursor != NULL && ::GetClassLongPtr(m_hWnd, GCLP_HCURSOR) == 0)
         SetClassCursor(s_hClassCursor);
     TBase::OnDestroy();
-}
-
-void CZKTabWnd::OnPaint()
-{
-    CPaintDC dc(this);
-    DrawTabs(&dc);
 }
 
 template <class TBase>
@@ -275,6 +263,3 @@ void CZKTabStripWnd<TBase>::OnArrangeTabs()
     }
     SetActiveTab(dlg.m_nSelection);
 }
-
-template class CZKTabStripWnd<CWnd>;
-template class CZKTabStripWnd<CView>;
