@@ -134,8 +134,9 @@ void CZKGridCellObject::ClipCoveredCell(CDC* pDC, const RECT* pDraw)
         clip.left = pDraw->left < scroll.left ? scroll.left : pDraw->left;
     if (m_rcCovered.top >= FixedRowCount())
         clip.top = pDraw->top < scroll.top ? scroll.top : pDraw->top;
-    CPoint org = pDC->GetWindowOrg();
-    clip.OffsetRect(-org.x, -org.y);
+    // Regions are in device units, whatever maps the DC.
+    ::LPtoDP(pDC->m_hDC, (POINT*)&clip, 2);
+    clip.NormalizeRect();
     CRgn rgn;
     rgn.CreateRectRgnIndirect(&clip);
     pDC->SelectClipRgn(&rgn);

@@ -363,3 +363,52 @@ TEST_F(GridFixtureG, ACoveredCellDrawsOneRectangleWithTheTopLeftCellsText)
     dc.SelectObject(pOldPen);
     EXPECT_TRUE(SamePixels(surface, reference));
 }
+
+// Clip regions are in device units: a covered cell's clip must land on its
+// logical rectangle whatever maps the DC (an offset page, a scaled preview).
+TEST_F(GridFixtureG, ACoveredCellsClipFollowsTheDevicesMapping)
+{
+    CTestGridWnd& grid = *m_pGrid;
+    grid.m_bInitialized = TRUE;
+    grid.RepaintNow();
+    CZKGridCellObject cell;
+    cell.m_pEngine = &grid;
+    cell.m_nRow = 2;
+    cell.m_nCol = 3;
+    cell.m_rcCovered = CRect(2, 2, 4, 2);
+    CRect rc;
+    cell.GetCellRect(&rc);
+    ASSERT_FALSE(rc.IsRectEmpty());
+
+    const struct
+    {
+        const char* name;
+        POINT windowOrg;
+        POINT viewportOrg;
+        int nScale;     // device pixels per logical unit
+    } cases[] = {
+        { "window origin", { 7, 3 }, { 0, 0 }, 1 },
+        { "viewport origin", { 0, 0 }, { 11, 5 }, 1 },
+        { "scaled", { 4, 2 }, { 6, 8 }, 2 },
+    };
+    for (const auto& c : cases)
+    {
+        CDibSurface surface(2 * kClientWidth + 40, 2 * kClientHeight + 40);
+        CDC& dc = surface.DC();
+        int nSaved = dc.SaveDC();
+        if (c.nScale != 1)
+        {
+            dc.SetMapMode(MM_ANISOTROPIC);
+            dc.SetWindowExt(1, 1);
+            dc.SetViewportExt(c.nScale, c.nScale);
+        }
+        dc.SetWindowOrg(c.windowOrg.x, c.windowOrg.y);
+        dc.SetViewportOrg(c.viewportOrg.x, c.viewportOrg.y);
+        CRect frame(rc.left, rc.top, rc.right + 1, rc.bottom + 1);
+        cell.ClipCoveredCell(&dc, &frame);
+        CRect box;
+        dc.GetClipBox(&box);
+        EXPECT_EQ(CRect(frame.left, frame.top, frame.right, frame.bottom), box) << c.name;
+        dc.RestoreDC(nSaved);
+    }
+}
