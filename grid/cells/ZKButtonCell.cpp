@@ -18,11 +18,7 @@ CZKButtonCell::~CZKButtonCell()
 
 void CZKButtonCell::RemoveButton()
 {
-    if (m_pButton == NULL)
-        return;
-    CZKCellButton* pButton = m_pButton;
-    m_pButton = NULL;
-    DestroyInPlaceControl(this, pButton, pButton);
+    DestroyInPlaceControl(this, m_pButton);
 }
 
 void CZKButtonCell::OnKillCellFocus()

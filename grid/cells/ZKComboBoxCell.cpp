@@ -41,20 +41,10 @@ CZKComboBoxCell::~CZKComboBoxCell()
 void CZKComboBoxCell::RemoveControls()
 {
     // The list first: it lives inside the host.
-    if (m_pList != NULL)
-    {
-        CZKCellListBox* pList = m_pList;
-        m_pList = NULL;
-        DestroyInPlaceControl(this, pList, pList);
-    }
-    if (m_pHost != NULL)
-    {
-        CZKCellListHost* pHost = m_pHost;
-        m_pHost = NULL;
-        if (m_pEngine != NULL)
-            m_pEngine->UnregisterCellPopup(pHost->m_hWnd);
-        DestroyInPlaceControl(this, pHost, pHost);
-    }
+    DestroyInPlaceControl(this, m_pList);
+    if (m_pHost != NULL && m_pEngine != NULL)
+        m_pEngine->UnregisterCellPopup(m_pHost->m_hWnd);
+    DestroyInPlaceControl(this, m_pHost);
     RemoveEditor();
 }
 

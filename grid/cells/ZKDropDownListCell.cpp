@@ -29,11 +29,7 @@ CZKDropDownListCell::~CZKDropDownListCell()
 
 void CZKDropDownListCell::RemoveListBox()
 {
-    if (m_pListBox == NULL)
-        return;
-    CZKCellComboBox* pListBox = m_pListBox;
-    m_pListBox = NULL;
-    DestroyInPlaceControl(this, pListBox, pListBox);
+    DestroyInPlaceControl(this, m_pListBox);
 }
 
 void CZKDropDownListCell::OnKillCellFocus()

@@ -26,11 +26,7 @@ CZKEditCell::~CZKEditCell()
 
 void CZKEditCell::RemoveEditor()
 {
-    if (m_pEditor == NULL)
-        return;
-    CZKCellEdit* pEditor = m_pEditor;
-    m_pEditor = NULL;
-    DestroyInPlaceControl(this, pEditor, pEditor);
+    DestroyInPlaceControl(this, m_pEditor);
 }
 
 void CZKEditCell::OnKillCellFocus()

@@ -42,6 +42,17 @@ protected:
 // longer counts as the grid's control cell.
 void DestroyInPlaceControl(CZKGridCellObject* pCell, CWnd* pWnd, CZKInPlaceControl* pControl);
 
+// The same for a control the cell holds in a member: the member is cleared
+// first, so that nothing reached while the control goes finds it again.
+template <class TControl>
+void DestroyInPlaceControl(CZKGridCellObject* pCell, TControl*& pMember)
+{
+    TControl* pControl = pMember;
+    pMember = NULL;
+    if (pControl != NULL)
+        DestroyInPlaceControl(pCell, pControl, pControl);
+}
+
 // Ends a cell's edit on its control once nothing is left to store: the grid
 // no longer counts as editing, the cell destroys its controls, and the grid
 // repaints where the control stood, with the grid line above it (and the

@@ -34,18 +34,13 @@ void CZKModBtnCell::LoadValidStrings()
 
 void CZKModBtnCell::RemoveControls()
 {
-    if (m_pEditor != NULL)
-    {
-        CZKCellEdit* pEditor = m_pEditor;
-        m_pEditor = NULL;
-        DestroyInPlaceControl(this, pEditor, pEditor);
-    }
+    RemoveEditor();
+    // Neither button is found while the other goes.
     CZKCellBitmapButton* buttons[2] = { m_pAcceptButton, m_pDeleteButton };
     m_pAcceptButton = NULL;
     m_pDeleteButton = NULL;
     for (CZKCellBitmapButton* pButton : buttons)
-        if (pButton != NULL)
-            DestroyInPlaceControl(this, pButton, pButton);
+        DestroyInPlaceControl(this, pButton);
 }
 
 void CZKModBtnCell::DestroyEditor()

@@ -69,20 +69,7 @@ void CValidStringGrid::SetDefaultSettings()
     SetAllowRowSelect(TRUE, FALSE, -1);
     SetAllowRowResize(FALSE, FALSE, -1);
     SetScrollBars(1, FALSE, -1);
-    // No setters for these: into the sheet's settings and the live copy.
-    m_bShowCurrentFrame = FALSE;
-    m_nResizeZone = 4;
-    m_bSplitterSync = FALSE;
-    m_crText = RGB(0, 0, 0);
-    m_bLiveThumbTrack = TRUE;
-    if (pSettings != NULL)
-    {
-        pSettings->m_bShowCurrentFrame = FALSE;
-        pSettings->m_nResizeZone = 4;
-        pSettings->m_bSplitterSync = FALSE;
-        pSettings->m_crText = RGB(0, 0, 0);
-        pSettings->m_bLiveThumbTrack = TRUE;
-    }
+    ApplyDirectSettings(FALSE, 4, RGB(0, 0, 0), TRUE);
 }
 
 void CValidStringGrid::Initialize()

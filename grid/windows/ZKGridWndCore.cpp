@@ -132,20 +132,25 @@ void CZKGridWndCore::ApplyStandardSettings()
     SetAllowRowSelect(TRUE, FALSE, -1);
     SetAllowRowResize(TRUE, FALSE, -1);
     SetScrollBars(3, FALSE, -1);
-    pSettings = GetSheetGridSettings(-1);
-    if (pSettings != NULL)
+    ApplyDirectSettings(TRUE, 6, RGB(128, 0, 64), FALSE);
+}
+
+void CZKGridWndCore::ApplyDirectSettings(BOOL bShowCurrentFrame, int nResizeZone, COLORREF crText,
+                                         BOOL bLiveThumbTrack)
+{
+    if (CZKGridSettings* pSettings = GetSheetGridSettings(-1))
     {
-        pSettings->m_bShowCurrentFrame = TRUE;
-        pSettings->m_nResizeZone = 6;
+        pSettings->m_bShowCurrentFrame = bShowCurrentFrame;
+        pSettings->m_nResizeZone = nResizeZone;
         pSettings->m_bSplitterSync = FALSE;
-        pSettings->m_crText = RGB(128, 0, 64);
-        pSettings->m_bLiveThumbTrack = FALSE;
+        pSettings->m_crText = crText;
+        pSettings->m_bLiveThumbTrack = bLiveThumbTrack;
     }
-    m_bShowCurrentFrame = TRUE;
-    m_nResizeZone = 6;
+    m_bShowCurrentFrame = bShowCurrentFrame;
+    m_nResizeZone = nResizeZone;
     m_bSplitterSync = FALSE;
-    m_crText = RGB(128, 0, 64);
-    m_bLiveThumbTrack = FALSE;
+    m_crText = crText;
+    m_bLiveThumbTrack = bLiveThumbTrack;
 }
 
 UINT CZKGridWndCore::GetDlgCode()

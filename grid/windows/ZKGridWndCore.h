@@ -80,6 +80,9 @@ public:
     // The settings every multi-sheet grid and grid view starts from, through
     // the per-sheet setters of the current sheet.
     void ApplyStandardSettings();
+    // The settings with no setter of their own, into the current sheet's
+    // settings and the live copy alike; splitter synchronisation goes off.
+    void ApplyDirectSettings(BOOL bShowCurrentFrame, int nResizeZone, COLORREF crText, BOOL bLiveThumbTrack);
 
 protected:
     // The paint handler's drawing on the window's paint DC.

@@ -443,23 +443,7 @@ void CZKHierarchyGridCtrl::SetDefaultSettings()
     SetAllowRowSelect(1, FALSE, -1);
     SetAllowRowResize(1, FALSE, -1);
     SetScrollBars(3, FALSE, -1);
-    pSettings = GetSheetGridSettings(-1);
-    for (int i = 0; i < 2; ++i)
-    {
-        // The sheet's settings and the engine's live copy alike.
-        BOOL& bFrame = i == 0 ? m_bShowCurrentFrame : pSettings->m_bShowCurrentFrame;
-        int& nZone = i == 0 ? m_nResizeZone : pSettings->m_nResizeZone;
-        BOOL& bSync = i == 0 ? m_bSplitterSync : pSettings->m_bSplitterSync;
-        COLORREF& crText = i == 0 ? m_crText : pSettings->m_crText;
-        BOOL& bThumb = i == 0 ? m_bLiveThumbTrack : pSettings->m_bLiveThumbTrack;
-        bFrame = 0;
-        nZone = 6;
-        bSync = 0;
-        crText = 0;
-        bThumb = 1;
-        if (pSettings == NULL)
-            break;
-    }
+    ApplyDirectSettings(FALSE, 6, RGB(0, 0, 0), TRUE);
 }
 
 void CZKHierarchyGridCtrl::SetDataSource(CZKDataSource* pDataSource)
